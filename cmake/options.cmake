@@ -1,0 +1,29 @@
+# Compiler and linker settings shared by every target, and the functions that declare targets.
+
+if(WIN32)
+    add_compile_definitions(NOMINMAX STRICT)
+    add_link_options(-static)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+        # x87 arithmetic rounds differently, and table boxes must not differ between builds.
+        add_compile_options(-msse2 -mfpmath=sse)
+    endif()
+else()
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+
+# What our own code is held to; GoogleTest is built without it.
+add_library(velk_options INTERFACE)
+target_include_directories(velk_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_options(velk_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers -Werror
+    -ffp-contract=off)
+
+# velk_layer(<name> SOURCES <file>... [USES <library>...]) declares the library velk_<name>.
+function(velk_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;USES")
+    add_library(velk_${name} STATIC ${arg_SOURCES})
+    target_link_libraries(velk_${name} PUBLIC velk_options ${arg_USES})
+endfunction()
