@@ -1,5 +1,7 @@
 #include "win/module.h"
 
+#include "win/variant.h"
+
 // The linker puts this symbol at the start of every image.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
@@ -10,10 +12,24 @@ HINSTANCE ThisModule() {
 }
 
 std::string ModulePath() {
+    return Narrow(WideModulePath());
+}
+
+std::wstring WideModulePath() {
     constexpr DWORD kLongestPath = 1024;
-    std::string path(kLongestPath, '\0');
-    path.resize(GetModuleFileNameA(ThisModule(), path.data(), kLongestPath));
+    std::wstring path(kLongestPath, L'\0');
+    path.resize(GetModuleFileNameW(ThisModule(), path.data(), kLongestPath));
     return path;
+}
+
+std::string ModuleDirectory() {
+    const std::wstring path = WideModulePath();
+    return Narrow(path.substr(0, path.rfind(L'\\') + 1));
+}
+
+std::string LoadText(UINT id) {
+    char text[256];
+    return std::string(text, LoadStringA(ThisModule(), id, text, sizeof(text)));
 }
 
 }  // namespace velk

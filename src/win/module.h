@@ -9,7 +9,14 @@ namespace velk {
 
 HINSTANCE ThisModule();
 
-// The full path of the module's file.
+// The full path of the module's file. Only the wide form can spell every folder's name.
 std::string ModulePath();
+std::wstring WideModulePath();
+
+// The path up to and including its last backslash.
+std::string ModuleDirectory();
+
+// A string resource of the module.
+std::string LoadText(UINT id);
 
 }  // namespace velk
