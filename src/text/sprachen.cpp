@@ -101,6 +101,10 @@ std::string FindText(std::string_view contents, TextKey key) {
     return {};
 }
 
+bool sprachen::IsReadable() const {
+    return path_ != kNoFile && ReadWholeFile(path_);
+}
+
 std::string sprachen::GetText(Section section, int group, int entry) const {
     const auto contents = path_ == kNoFile ? std::nullopt : ReadWholeFile(path_);
     if (!contents) return {};

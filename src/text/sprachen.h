@@ -30,6 +30,8 @@ public:
     const std::string& GetPath() const { return path_; }
     void SetPath(std::string path) { path_ = std::move(path); }
 
+    bool IsReadable() const;
+
     // Empty when the file cannot be read; a text that names the key when the file lacks it.
     std::string GetText(Section section, int group, int entry) const;
 

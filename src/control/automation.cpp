@@ -1,0 +1,55 @@
+// Which member of the control answers to which dispatch id.
+#include "control/velk_ctrl.h"
+
+namespace velk {
+namespace {
+
+// The container saves and opens diagrams itself.
+bool Succeed(CVelkCtrl&) {
+    return true;
+}
+
+// The width of a table box, and the room between two, for a container that lays tables out.
+float StandardLength(CVelkCtrl&) {
+    return 25.0f / 7.0f;
+}
+
+}  // namespace
+
+struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
+    static constexpr DispatchMember kMembers[] = {
+        Property<&Properties::drawassociation>(DispId::drawassociation),
+        Property<&Properties::updateassoview>(DispId::updateassoview),
+        Property<&Properties::zoom>(DispId::zoom),
+        Property<&Properties::associationview>(DispId::associationview),
+        Property<&Properties::tableview>(DispId::tableview),
+        Property<&Properties::sizable>(DispId::sizable),
+        Property<&Properties::ok>(DispId::ok),
+        Property<&Properties::raster>(DispId::raster),
+        Property<&Properties::version>(DispId::version),
+        Property<&Properties::edit, &CVelkCtrl::OnEditChanged>(DispId::edit),
+        Property<&Properties::ID, &CVelkCtrl::SetDirty>(DispId::ID),
+        Property<&Properties::shortassonames, &CVelkCtrl::SetDirty>(DispId::shortassonames),
+        Property<&Properties::clipboard>(DispId::clipboard),
+        Property<&Properties::fieldorder>(DispId::fieldorder),
+        Property<&Properties::erdview>(DispId::erdview),
+        Property<&Properties::candraw, &CVelkCtrl::SetDirty>(DispId::candraw),
+        Property<&Properties::retparam, &CVelkCtrl::SetDirty>(DispId::retparam),
+
+        Method<&CVelkCtrl::AboutBox>(DispId::AboutBox),
+        Method<&CVelkCtrl::Setlangfile>(DispId::Setlangfile),
+        Method<&CVelkCtrl::GetModified>(DispId::GetModified),
+        Method<&CVelkCtrl::SetNotModified>(DispId::SetNotModified),
+        Method<&CVelkCtrl::InvalidateOCX>(DispId::InvalidateOCX),
+        Method<StandardLength>(DispId::GetWidth),
+        Method<StandardLength>(DispId::GetSpace),
+        Method<Succeed>(DispId::saveaserd),
+        Method<Succeed>(DispId::openerd),
+    };
+};
+
+DispatchTable CVelkCtrl::Members() {
+    return Automation::kMembers;
+}
+
+}  // namespace velk

@@ -1,0 +1,66 @@
+#include "control/velk_ctrl.h"
+
+#include "control/identity.h"
+#include "text/load_language.h"
+#include "win/dialog.h"
+#include "win/module.h"
+
+namespace velk {
+
+CVelkCtrl::CVelkCtrl()
+    : OleControl(kControlClass, Members()),
+      popupMenu_(LoadMenuA(ThisModule(), MAKEINTRESOURCEA(IDR_POPUP))) {
+    language_.SetPath(ModuleDirectory() + "english.lan");
+}
+
+LRESULT CVelkCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case kActionMessage: OnActionMessage(wParam, lParam); return 0;
+        case kResumeMessage: OnResumeMessage(); return 0;
+        case WM_DESTROY: OnDestroy(); break;
+    }
+    return OleControl::WindowProc(message, wParam, lParam);
+}
+
+void CVelkCtrl::OnDestroy() {
+    actions_ = {};
+}
+
+void CVelkCtrl::InvalidateOCX() {
+    InvalidateControl();
+}
+
+void CVelkCtrl::MarkModified() {
+    if (!IsEditable()) return;
+    modified_ = true;
+    FireModified();
+}
+
+bool CVelkCtrl::SetNotModified() {
+    modified_ = false;
+    return true;
+}
+
+void CVelkCtrl::OnEditChanged() {
+    if (!IsEditable()) modified_ = false;
+}
+
+int CVelkCtrl::ShowMessage(Message message, UINT style) {
+    const ModalScope modal(*this);
+    return MessageBoxA(modal.Owner(), language_.GetText(message).c_str(),
+                       language_.GetCaption(message).c_str(), style);
+}
+
+void CVelkCtrl::AboutBox() {
+    const ModalScope modal(*this);
+    Dialog(IDD_ABOUT).DoModal(modal.Owner());
+}
+
+bool CVelkCtrl::Setlangfile(const std::string& filename) {
+    const ModalScope modal(*this);
+    language_.SetPath(filename);
+    tableBaseName_ = LoadLanguage(language_, popupMenu_.get());
+    return true;
+}
+
+}  // namespace velk

@@ -1,0 +1,119 @@
+// The control's face. Each group of operations is defined in the file that its comment names.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "control/action_queue.h"
+#include "control/dispatch_ids.h"
+#include "control/properties.h"
+#include "text/debugger.h"
+#include "text/names.h"
+#include "text/sprachen.h"
+#include "win/handle.h"
+#include "win/ole_control.h"
+
+namespace velk {
+
+class CVelkCtrl final : public OleControl {
+public:
+    CVelkCtrl();
+
+    // velk_ctrl.cpp
+    Properties& GetProperties() { return properties_; }
+    const sprachen& GetLanguage() const { return language_; }
+    bool IsEditable() const { return properties_.edit; }
+    void InvalidateOCX();
+    // What follows every committed change: while `edit` is on, the modified flag and Modified.
+    void MarkModified();
+    // Shows a message of the language file and gives the button chosen.
+    int ShowMessage(Message message, UINT style);
+
+    // automation.cpp
+    static DispatchTable Members();
+
+    // posted_actions.cpp
+    //
+    // The container's handlers and every modal loop may call back with anything. Code that holds
+    // pointers into the model across them keeps the control busy, by a BusyScope or a ModalScope.
+    // Posted actions then wait, and whatever would free model objects must refuse. The rest goes
+    // on, so afterwards lists may have grown or been reordered, and the window may be gone.
+    class [[nodiscard]] BusyScope {
+    public:
+        explicit BusyScope(CVelkCtrl& control);
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+        ~BusyScope();
+
+    private:
+        ComPtr<CVelkCtrl> control_;
+    };
+    bool IsBusy() const { return busyDepth_ > 0 || IsModal(); }
+    // The work runs later, with the control busy; a repaint and EndOfTransmission follow it.
+    void PostAction(Action action, ActionQueue::Work work);
+
+    // events.cpp
+    void FireModified();
+    void FireDlgOpened();
+    void FireDlgClosed();
+    void Firehelp(const std::string& dialog);
+    // These leave the control free to load and delete: the caller holds no pointer into the model.
+    void FireEndOfTransmission();
+    void FireGetAddFiles();
+    void FireKeyIsDown(std::int16_t key, std::int16_t shiftState);
+    void FireSysKeyIsDown(std::int16_t key, std::int16_t shiftState);
+    void FireRMouseButtonClick(std::int32_t x, std::int32_t y, const std::string& context,
+                               const std::string& selectedId);
+    void FireMessage(std::int32_t message, std::int32_t wParam, std::int32_t lParam,
+                     std::int32_t* result);
+
+private:
+    struct Automation;
+
+    // Fires with the control busy. The arguments' types are those that the container receives.
+    template <typename... Arguments>
+    void Fire(EventId id, const Arguments&... arguments) {
+        const BusyScope busy(*this);
+        FireFreely(id, arguments...);
+    }
+
+    template <typename... Arguments>
+    void FireFreely(EventId id, const Arguments&... arguments) {
+        Events().Fire(static_cast<DISPID>(id), arguments...);
+    }
+
+    // velk_ctrl.cpp
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy();
+    void OnEditChanged();
+    void AboutBox();
+    bool Setlangfile(const std::string& filename);
+    bool GetModified() const { return modified_; }
+    bool SetNotModified();
+
+    // posted_actions.cpp
+    void OnActionMessage(WPARAM code, LPARAM address);
+    void OnResumeMessage();
+    void RunDueActions();
+    void RunPostedAction(const ActionQueue::Work& work);
+    void ResumeActions() noexcept;
+    void OnModalEnded() noexcept override { ResumeActions(); }
+
+    // events.cpp
+    void FireCheckKeyword(const std::string& word);
+    void FireCheckName(const std::string& name, NameKind kind);
+    void FireGetID();
+    void FireGetString(const std::string& key, const std::string& attr);
+
+    debugger trace_;
+    sprachen language_;
+    UniqueMenu popupMenu_;
+    std::string tableBaseName_ = "table";
+    Properties properties_;
+    bool modified_ = false;
+    ActionQueue actions_;
+    int busyDepth_ = 0;
+};
+
+}  // namespace velk
