@@ -52,6 +52,7 @@ Dialog::~Dialog() {
 }
 
 bool Dialog::DoModal(HWND owner) {
+    if (owner && !IsWindow(owner)) return false;
     RegisterTabControl();
     state_ = State::Modal;
     const INT_PTR result = DialogBoxParamA(ThisModule(), MAKEINTRESOURCEA(templateId_),

@@ -33,8 +33,11 @@ public:
     std::string Text() const;
     void SetText(const std::string& text) const;
 
-    // A control that is disabled or hidden passes the focus on, so that the keyboard still works.
     bool IsEnabled() const { return IsWindowEnabled(Handle()); }
+    // True also while the dialog itself is not yet on the screen.
+    bool IsShown() const { return GetWindowLongA(Handle(), GWL_STYLE) & WS_VISIBLE; }
+
+    // A control that is disabled or hidden passes the focus on, so that the keyboard still works.
     void Enable(bool enable) const;
     void Show(bool show) const;
 
