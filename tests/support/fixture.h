@@ -25,6 +25,9 @@ private:
 
 // The test is the container. It fails when the control outlives it.
 class ControlTest : public WindowTest, public Container {
+public:
+    using Container::Run;  // GoogleTest has a private one
+
 protected:
     explicit ControlTest(const ContainerOptions& options = {}) : Container(options) {}
     ~ControlTest() override;
