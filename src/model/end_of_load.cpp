@@ -1,0 +1,170 @@
+// The passes that turn what the container loaded, one object at a time, into a sound schema.
+#include <algorithm>
+#include <functional>
+
+#include "model/erdmodell.h"
+
+namespace velk {
+namespace {
+
+struct FixedArea {
+    const char* name;
+    AreaType type;
+    int number;
+    int blockSize;
+};
+
+constexpr FixedArea kFixedAreas[] = {
+    {"Schema Area", AreaType::Data, kSchemaAreaNumber, 32},
+    {"Primary Recovery Area", AreaType::BeforeImage, 3, 64},
+};
+
+void ChooseParent(assoziation& end, assoziation& partner) {
+    if (end.parent || partner.parent) return;
+    (end.cardinality == assoziation::kOne ? end : partner).parent = true;
+}
+
+// The end with the highest id stands for all of them, and replaces what an earlier load collapsed.
+void KeepOneCollapsedEnd(tabelle& table, const std::vector<assoziation*>& collapsed) {
+    assoziation* survivor = *std::ranges::max_element(collapsed, {}, &assoziation::GetId);
+    survivor->collapsedCount = static_cast<int>(collapsed.size());
+    for (assoziation* end : table.GetEnds().Snapshot()) {
+        if (end->IsCollapsed() && end != survivor) table.RemoveAssociation(*end, Notice::Never);
+    }
+}
+
+bool DropEndsWithoutPairs(tabelle& table) {
+    bool dropped = false;
+    const auto invalid = [](const assoziation& end) { return !end.HasFieldPairs(); };
+    while (assoziation* end = table.GetEnds().FindFirst(invalid)) {
+        table.RemoveAssociation(*end, Notice::Always);
+        dropped = true;
+    }
+    return dropped;
+}
+
+bool DropIndexesWithoutFields(tabelle& table) {
+    bool dropped = false;
+    const auto invalid = [](const index& key) { return key.fields.entries.empty(); };
+    while (index* key = table.GetIndexes().FindFirst(invalid)) {
+        table.RemoveIndex(*key, Notice::Always);
+        dropped = true;
+    }
+    return dropped;
+}
+
+template <typename T, ReportOrder order, typename GetId>
+ElementId HighestId(const TrackedList<T, order>& list, GetId getId) {
+    ElementId highest = 0;
+    for (const T& element : list) highest = std::max(highest, std::invoke(getId, element));
+    for (const T& element : list.Deleted())
+        highest = std::max(highest, std::invoke(getId, element));
+    return highest;
+}
+
+ElementId HighestIdInTable(const tabelle& table) {
+    return std::max({table.GetId(), HighestId(table.GetFields(), &feld::GetId),
+                     HighestId(table.GetIndexes(), &index::GetId),
+                     HighestId(table.GetEnds(), &assoziation::GetId)});
+}
+
+}  // namespace
+
+void erdmodell::LinkAssociations(bool allSlots) {
+    for (tabelle& table : tables_) {
+        table.CalcLayout();
+        table.DistributeAnchors(allSlots);
+    }
+    for (tabelle& table : tables_) PairEnds(table);
+}
+
+void erdmodell::PairEnds(tabelle& table) {
+    const auto available = [&](const assoziation& end) {
+        return !end.GetPartner() && end.GetTable().depth_ >= table.depth_;
+    };
+    std::vector<assoziation*> collapsed;
+    for (assoziation* end : table.GetEnds().Snapshot()) {
+        if (end->GetPartner()) continue;
+        if (assoziation* partner = directory_.ends.Find(end->GetLinkId(), available)) {
+            end->PairWith(*partner);
+            ChooseParent(*end, *partner);
+            if (!end->Attributes().empty()) continue;
+            end->Attributes() = NewAssociationAttributes();
+            end->Attributes().SetOwnerId(end->GetId());
+        } else if (IsViewActive()) {
+            end->PairWith(*end);
+            collapsed.push_back(end);
+        } else {
+            table.RemoveAssociation(*end, Notice::Never);
+        }
+    }
+    if (!collapsed.empty()) KeepOneCollapsedEnd(table, collapsed);
+}
+
+bool erdmodell::DropInvalidElements() {
+    bool dropped = false;
+    for (tabelle& table : tables_) {
+        dropped |= DropEndsWithoutPairs(table);
+        dropped |= DropIndexesWithoutFields(table);
+    }
+    return dropped;
+}
+
+void erdmodell::ComputeMaxId() {
+    idCounter_ = 0;
+    RaiseIdCounter();
+}
+
+void erdmodell::RaiseIdCounter() {
+    idCounter_ = std::max({idCounter_, HighestId(tables_, HighestIdInTable),
+                           HighestId(sequences_, &sequenz::id), HighestId(areas_, &area::id)});
+}
+
+bool erdmodell::EnsureDefaultAreas() {
+    bool added = false;
+    for (const auto& [areaName, type, number, blockSize] : kFixedAreas) {
+        if (FindAreaByName(areaName)) continue;
+        AddArea({.type = type, .number = number, .name = areaName, .blockSize = blockSize})
+            .AddExtent();
+        added = true;
+    }
+    return added;
+}
+
+bool erdmodell::AddDefaultExtents() {
+    bool added = false;
+    for (area& storage : areas_) {
+        if (!storage.extents.empty()) continue;
+        storage.AddExtent();
+        added = true;
+    }
+    return added;
+}
+
+bool erdmodell::MoveToDataArea() {
+    bool moved = false;
+    const auto move = [&, dataArea = GetDefaultAreaNumber()](auto& element) {
+        if (element.areaNumber >= kSchemaAreaNumber) return;
+        element.areaNumber = dataArea;
+        element.status = Status::Changed;
+        moved = true;
+    };
+    for (tabelle& table : tables_) {
+        move(table);
+        for (index& key : table.GetIndexes()) move(key);
+    }
+    return moved;
+}
+
+void erdmodell::NormalizePositions() {
+    if (tables_.empty()) return;
+    PointF least = tables_[0].position;
+    for (const tabelle& table : tables_) {
+        least = {std::min(least.x, table.position.x), std::min(least.y, table.position.y)};
+    }
+    for (tabelle& table : tables_) {
+        table.position = {table.position.x - least.x, table.position.y - least.y};
+    }
+}
+
+}  // namespace velk

@@ -1,0 +1,113 @@
+// Selecting in the document, which keeps the selected tables on top, and deleting the selection.
+#include <algorithm>
+
+#include "model/erdmodell.h"
+
+namespace velk {
+namespace {
+
+assoziation* FirstDeletableEnd(const tabelle& table) {
+    return table.GetEnds().FindFirst(
+        [](const assoziation& end) { return end.IsSelected() && !end.IsCollapsed(); });
+}
+
+}  // namespace
+
+std::size_t erdmodell::CountUnselectedTables() const {
+    const tabelle* topmost = tables_.FindLast([](const tabelle& t) { return !t.IsSelected(); });
+    return topmost ? topmost->depth_ + 1 : 0;
+}
+
+tabelle* erdmodell::FirstSelectedTable() const {
+    return HasSelectedTable() ? &tables_[CountUnselectedTables()] : nullptr;
+}
+
+std::vector<tabelle*> erdmodell::GetSelectedTables() const {
+    std::vector<tabelle*> selected;
+    for (std::size_t above = tables_.size(); above > 0 && tables_[above - 1].IsSelected();
+         --above) {
+        selected.push_back(&tables_[above - 1]);
+    }
+    return selected;
+}
+
+void erdmodell::BringToFront(tabelle& table) {
+    const std::size_t from = table.depth_;
+    tables_.Append(tables_.ExtractAt(from)).SetSelected(true);
+    RenumberTables(from);
+}
+
+void erdmodell::BringToFront(std::span<tabelle* const> tables) {
+    std::size_t depth = tables_.size();
+    for (tabelle* table : tables) {
+        table->SetSelected(true);
+        table->depth_ = depth++;
+    }
+    tables_.Sort([](const tabelle& a, const tabelle& b) { return a.depth_ < b.depth_; });
+    RenumberTables(0);
+}
+
+void erdmodell::LowerBelowSelection(tabelle& table) {
+    if (table.IsSelected()) {
+        const std::size_t below = CountUnselectedTables();
+        InsertTable(below, tables_.ExtractAt(table.depth_)).SetSelected(false);
+    }
+    host_.InvalidateArea(table.GetRect().Inflated(zoom_.Margin()));
+}
+
+void erdmodell::ToggleTableSelection(tabelle& table) {
+    if (table.IsSelected()) {
+        LowerBelowSelection(table);
+    } else {
+        BringToFront(table);
+    }
+}
+
+void erdmodell::DeselectTables() {
+    for (tabelle* table : GetSelectedTables()) table->SetSelected(false);
+}
+
+void erdmodell::DeselectAssociations() {
+    for (const tabelle& table : tables_) {
+        for (assoziation& end : table.GetEnds()) end.Deselect();
+    }
+}
+
+bool erdmodell::HasSelectedAssociation() const {
+    return std::ranges::any_of(tables_, FirstDeletableEnd);
+}
+
+void erdmodell::DeleteSelectedTables(TableRemoval removal) {
+    const bool fromDiagram = removal == TableRemoval::FromDiagram;
+    const std::size_t unselected = CountUnselectedTables();
+    std::vector<std::unique_ptr<tabelle>> selected;
+    while (tables_.size() > unselected) selected.push_back(tables_.ExtractAt(tables_.size() - 1));
+
+    for (std::unique_ptr<tabelle>& table : selected) {
+        table->SetSelected(false);
+        if (fromDiagram && table->HasUnreportedChanges()) {
+            InsertTable(tables_.size(), std::move(table));
+        } else {
+            RetireTable(std::move(table), fromDiagram ? Status::Removed : Status::Deleted);
+        }
+    }
+}
+
+void erdmodell::DeleteSelectedAssociations() {
+    for (tabelle& table : tables_) {
+        while (assoziation* end = FirstDeletableEnd(table)) {
+            table.RemoveAssociation(*end, Notice::IfKnown);
+        }
+    }
+}
+
+void erdmodell::DeleteSelectedFields() {
+    for (tabelle* table : tables_.Snapshot()) {
+        if (!table->IsSelected() || !table->HasSelectedFields()) continue;
+        if (!table->HasLink()) table->DeleteSelectedFields();
+        LowerBelowSelection(*table);
+    }
+    fieldSelection_.Clear();
+}
+
+}  // namespace velk

@@ -1,0 +1,224 @@
+#include "model/tabelle.h"
+
+#include <algorithm>
+
+#include "model/erdmodell.h"
+#include "text/sprachen.h"
+#include "text/strings.h"
+
+namespace velk {
+namespace {
+
+auto FieldLess(FieldOrder order) {
+    return [order](const feld& a, const feld& b) {
+        switch (order) {
+            case FieldOrder::ByOrderNumber: return a.order < b.order;
+            case FieldOrder::ByName: return LessIgnoreCase(a.name, b.name);
+            case FieldOrder::ByLabel: return LessIgnoreCase(a.label, b.label);
+        }
+        return false;
+    };
+}
+
+bool IndexLess(const index& a, const index& b) {
+    return LessIgnoreCase(a.name, b.name);
+}
+
+bool IsPending(Status status) {
+    return status != Status::Unchanged;
+}
+
+bool HasChanges(const Trigger& trigger) {
+    return IsPending(trigger.status);
+}
+
+bool HasChanges(const feld& field) {
+    return IsPending(field.status) || HasChanges(field.trigger) || field.attributes.HasChanges();
+}
+
+bool HasChanges(const index& key) {
+    return IsPending(key.status) || key.fields.HasChanges();
+}
+
+// The partner counts, since it leaves the diagram together with this end.
+bool HasChanges(const assoziation& end) {
+    return IsPending(end.status) || (end.GetPartner() && IsPending(end.GetPartner()->status));
+}
+
+template <typename T, ReportOrder order>
+bool HasChanges(const TrackedList<T, order>& list) {
+    return !list.Deleted().empty() ||
+           list.FindFirst([](const T& item) { return HasChanges(item); });
+}
+
+}  // namespace
+
+tabelle::tabelle(ElementId id, erdmodell& document, std::string name, std::string dumpName)
+    : type(&TableTypeRegistry::FindByNumber(document.logical ? TableKind::TempTable
+                                                             : TableKind::Table)),
+      areaNumber(document.GetDefaultAreaNumber()),
+      attributes(document.GetUdaDefinitions(UdaScope::File).InitialValues(id)),
+      id_(id),
+      document_(document),
+      name_(std::move(name)),
+      dumpName_(std::move(dumpName)),
+      fieldOrder_(document.fieldOrder) {
+    triggers.fill({.checkCrc = true});
+}
+
+void tabelle::SetName(std::string name) {
+    document_.directory_.names.Replace(name_, name);
+    name_ = std::move(name);
+}
+
+void tabelle::SetDumpName(std::string dumpName) {
+    document_.directory_.dumpNames.Replace(dumpName_, dumpName);
+    dumpName_ = std::move(dumpName);
+}
+
+bool tabelle::HasUnreportedChanges() const {
+    const auto changed = [](const Trigger& trigger) { return HasChanges(trigger); };
+    return IsPending(status) || attributes.HasChanges() || std::ranges::any_of(triggers, changed) ||
+           HasChanges(fields_) || HasChanges(indexes_) || HasChanges(ends_);
+}
+
+void tabelle::ForgetDeleted() {
+    fields_.ForgetDeleted();
+    indexes_.ForgetDeleted();
+    ends_.ForgetDeleted();
+}
+
+// The container hears of a deleted table, but nothing of its parts.
+void tabelle::Dismantle() {
+    while (!ends_.empty()) RemoveAssociation(ends_.back(), Notice::Never);
+    DeselectFields();
+    for (feld& field : fields_) document_.directory_.fields.Remove(field);
+    indexes_.Clear();
+    fields_.Clear();
+    ForgetDeleted();
+}
+
+feld* tabelle::FindField(ElementId id) const {
+    return document_.directory_.fields.FindIn(*this, id);
+}
+
+feld* tabelle::FindFieldByName(std::string_view name) const {
+    return fields_.FindFirst([&](const feld& field) { return EqualsIgnoreCase(field.name, name); });
+}
+
+feld& tabelle::CreateField(ElementId id, std::string name, std::string dataType, int order,
+                           std::string fieldLabel) {
+    auto created = std::make_unique<feld>(id, std::move(name), *this);
+    created->dataType = std::move(dataType);
+    created->order = order;
+    created->label = std::move(fieldLabel);
+    created->attributes = document_.GetUdaDefinitions(UdaScope::Field).InitialValues(id);
+
+    feld& field = fields_.InsertSorted(std::move(created), FieldLess(fieldOrder_));
+    document_.directory_.fields.Add(field);
+    SetLayoutDirty();
+    return field;
+}
+
+bool tabelle::RemoveField(feld& field) {
+    if (IsFieldReferenced(field)) return false;
+    for (index& key : indexes_) key.fields.Remove(field);
+    document_.GetFieldSelection().Remove(field);
+    document_.directory_.fields.Remove(field);
+    fields_.Remove(field);
+    return true;
+}
+
+void tabelle::SetFieldOrder(FieldOrder order) {
+    fieldOrder_ = order;
+    SortFields();
+}
+
+void tabelle::SortFields() {
+    fields_.Sort(FieldLess(fieldOrder_));
+}
+
+KeyLevel tabelle::GetKeyLevel(const feld& field) const {
+    KeyLevel level = KeyLevel::None;
+    for (const index& key : indexes_) level = std::max(level, key.GetIndexLevel(field));
+    return level;
+}
+
+bool tabelle::IsFieldReferenced(const feld& field) const {
+    return std::ranges::any_of(ends_, [&](const assoziation& end) { return end.UsesField(field); });
+}
+
+std::string tabelle::GetFieldListText(const feld& field) const {
+    return (IsFieldIndexed(field) ? "(i) " : "    ") + field.name;
+}
+
+bool tabelle::HasSelectedFields() const {
+    return std::ranges::any_of(fields_, &feld::IsSelected);
+}
+
+void tabelle::DeselectFields() {
+    for (feld& field : fields_) document_.GetFieldSelection().Remove(field);
+}
+
+void tabelle::DeleteSelectedFields() {
+    std::string kept;
+    for (feld* field : fields_.Snapshot()) {
+        if (!field->IsSelected()) continue;
+        const bool indexed = IsFieldIndexed(*field);
+        if (!indexed && RemoveField(*field)) continue;
+        const std::string why =
+            std::string(indexed ? "i" : "") + (IsFieldReferenced(*field) ? "r" : "");
+        AppendToList(kept, field->name + " (" + why + ")", ", ");
+    }
+    DeselectFields();
+    if (kept.empty()) return;
+
+    const auto piece = [&](int entry) {
+        return document_.host_.GetLanguage().GetText(Message::FieldsKept, entry);
+    };
+    document_.host_.ShowNotice(piece(0),
+                               piece(1) + name_ + "\n" + piece(2) + kept + "\n" + piece(3));
+}
+
+index* tabelle::FindIndex(ElementId id) const {
+    return indexes_.FindFirst([&](const index& key) { return key.GetId() == id; });
+}
+
+index& tabelle::CreateIndex(ElementId id, std::string name) {
+    index& created = indexes_.Prepend(std::make_unique<index>(id, std::move(name)));
+    SortIndexes();
+    return created;
+}
+
+void tabelle::RemoveIndex(index& removed, Notice notice) {
+    removed.fields = {};
+    indexes_.Remove(removed, notice);
+}
+
+void tabelle::SortIndexes() {
+    indexes_.Sort(IndexLess);
+}
+
+assoziation* tabelle::FindAssociation(ElementId id) const {
+    return document_.directory_.ends.FindIn(*this, id);
+}
+
+assoziation& tabelle::AddAssociation(ElementId id, ElementId partnerId) {
+    assoziation& end = ends_.Prepend(std::make_unique<assoziation>(id, partnerId, *this));
+    document_.directory_.ends.Add(end);
+    return end;
+}
+
+void tabelle::RemoveAssociation(assoziation& end, Notice notice) {
+    if (end.HasOtherEnd()) end.GetPartner()->GetTable().RemoveEnd(*end.GetPartner(), notice);
+    RemoveEnd(end, notice);
+}
+
+void tabelle::RemoveEnd(assoziation& end, Notice notice) {
+    end.Unpair();
+    end.pairs.clear();
+    document_.directory_.ends.Remove(end);
+    ends_.Remove(end, notice);
+}
+
+}  // namespace velk

@@ -1,0 +1,102 @@
+// The geometry of the whole diagram: its layout and extent, hit testing and centring.
+#include <algorithm>
+#include <utility>
+
+#include "model/erdmodell.h"
+
+namespace velk {
+namespace {
+
+PointF AsFloat(Point point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+void Reach(Point& farthest, const Rect& rect) {
+    farthest = {std::max(farthest.x, rect.right), std::max(farthest.y, rect.bottom)};
+}
+
+void Reach(Point& farthest, const assoziation& end) {
+    const Connector& connector = end.GetConnector();
+    Reach(farthest, connector.symbolRect);
+    Reach(farthest, connector.stubRect);
+    Reach(farthest, connector.middleRect);
+    if (!end.IsCollapsed()) Reach(farthest, end.GetLabel().box);
+}
+
+}  // namespace
+
+void erdmodell::InvalidateLayouts() {
+    for (tabelle& table : tables_) table.SetLayoutDirty();
+}
+
+void erdmodell::UpdateGeometry(const LabelStyle& style) {
+    for (tabelle& table : tables_) {
+        table.PlaceAnchors();
+        for (assoziation& end : table.GetEnds()) {
+            const assoziation* partner = end.GetPartner();
+            if (partner && partner->GetTable().depth_ <= table.depth_) end.Route(style);
+        }
+    }
+}
+
+tabelle* erdmodell::HitTest(Point point) const {
+    tabelle* hit = tables_.FindLast([&](const tabelle& table) { return table.HitTest(point); });
+    if (hit) return hit;
+    return tables_.FindFirst([&](const tabelle& table) { return table.AssociationAt(point); });
+}
+
+void erdmodell::CenterOnFoundTable(Size client) {
+    if (foundTable_ == kNoId) return;
+    if (const tabelle* found = FindTable(foundTable_)) {
+        const PointF twice = AsFloat(found->GetRect().TopLeft() + found->GetRect().BottomRight());
+        CenterOn({twice.x / 2, twice.y / 2}, client);
+    } else {
+        foundTable_ = kNoId;
+    }
+}
+
+void erdmodell::CenterOnPoint(Point point, Size client) {
+    CenterOn(AsFloat(point), client);
+}
+
+void erdmodell::CenterOn(PointF pixel, Size client) {
+    origin.x += (static_cast<float>(client.width) / 2 - pixel.x) / zoom_.Factor();
+    origin.y += (static_cast<float>(client.height) / 2 - pixel.y) / zoom_.Factor();
+    InvalidateLayouts();
+}
+
+Point erdmodell::ToDevice(Point point) const {
+    const auto [x, y] = AsFloat(point);
+    return {Trunc(x * zoom_.Factor() - origin.x), Trunc(y * zoom_.Factor() - origin.y)};
+}
+
+Point erdmodell::ToLogicalScaled(Point point, int scale) const {
+    const auto [x, y] = AsFloat(point);
+    const auto divisor = static_cast<float>(scale);
+    return {Trunc((x + origin.x) / divisor), Trunc((y + origin.y) / divisor)};
+}
+
+bool erdmodell::ComputeExtent() {
+    Point farthest;
+    for (const tabelle& table : tables_) {
+        for (const assoziation& end : table.GetEnds()) Reach(farthest, end);
+        Reach(farthest, table.GetRect());
+    }
+    const auto [right, bottom] = AsFloat(farthest);
+    const float margin = 2 * zoom_.Scale();
+    const SizeF extent = {(right + margin) / zoom_.Factor() - origin.x,
+                          (bottom + margin) / zoom_.Factor() - origin.y};
+    return std::exchange(extent_, extent) != extent;
+}
+
+float erdmodell::ComputeRowMetric(int rows) const {
+    const float scale = zoom_.Scale();
+    const auto inUnits = [&](int pixels) {
+        return static_cast<float>(pixels) * zoom_.Factor() / (scale * kNormalZoom);
+    };
+    const float header = inUnits(zoom_.HeaderFontHeight() + 20);
+    const float fields = tableView.HidesFields() ? 0 : inUnits(zoom_.FieldFontHeight() * rows);
+    return (header + fields + 1) * scale / zoom_.Factor();
+}
+
+}  // namespace velk
