@@ -1,0 +1,35 @@
+# make          builds both modules, build/win32/velk.ocx and build/win64/velk.ocx
+# make test     checks the sources and runs every test on all three platforms
+# make format   formats the sources
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.cpp' -o -name '*.h')
+PORTABLE = '$(CURDIR)/src/(text|model|exchange)/'
+
+.PHONY: all test lint format packages
+.NOTPARALLEL:
+
+all: module-win32 module-win64
+
+test: lint test-native test-win64 test-win32
+
+lint: configure-native
+	@clang-format --dry-run --Werror $(SOURCES)
+	shellcheck .ci/run scripts/*
+	run-clang-tidy -quiet -j $(JOBS) -p build/native $(PORTABLE)
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+packages:
+	scripts/install
+
+configure-%: packages
+	cmake --preset $* --log-level=WARNING
+
+module-%: configure-%
+	cmake --build --preset $* -j $(JOBS) --target velk
+
+test-%: configure-%
+	cmake --build --preset $* -j $(JOBS)
+	ctest --preset $* -j $(JOBS)
