@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "resources/dialogs/details.h"
+
 namespace velk {
 namespace {
 
@@ -9,17 +11,15 @@ constexpr std::size_t kLongestMessage = 72;
 
 }  // namespace
 
-dlgvalidate::dlgvalidate(DialogContext context, Mode mode, std::string& expression,
-                         std::string& message)
+dlgvalidate::dlgvalidate(DialogContext context, Mode mode, Validation& validation)
     : DialogFrame(std::move(context),
                   {IDD_VALIDATION, LanguageDialog::Validation, "dlgvalidate", mode == Mode::Table}),
-      expression_(expression),
-      message_(message) {}
+      validation_(validation) {}
 
 void dlgvalidate::OnInitDialog() {
     DialogFrame::OnInitDialog();
-    Exchange(ValueEdit(this, IDC_VALIDATION_EXPRESSION), expression_);
-    Exchange(ValueEdit(this, IDC_VALIDATION_MESSAGE), message_, kLongestMessage);
+    Exchange(ValueEdit(this, IDC_VALIDATION_EXPRESSION), validation_.expression);
+    Exchange(ValueEdit(this, IDC_VALIDATION_MESSAGE), validation_.message, kLongestMessage);
 }
 
 }  // namespace velk

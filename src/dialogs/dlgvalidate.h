@@ -1,25 +1,22 @@
 // The dialog for a validation expression and its message.
 #pragma once
 
-#include <string>
-
 #include "dialogs/dialog_frame.h"
-#include "resources/dialogs/details.h"
+#include "model/trigger.h"
 
 namespace velk {
 
-// Changes the two texts, which may be the unknown value, only when it ends with OK.
+// Changes the validation only when it ends with OK.
 class dlgvalidate : public DialogFrame {
 public:
     enum class Mode { Table, Field };
 
-    dlgvalidate(DialogContext context, Mode mode, std::string& expression, std::string& message);
+    dlgvalidate(DialogContext context, Mode mode, Validation& validation);
 
 private:
     void OnInitDialog() override;
 
-    std::string& expression_;
-    std::string& message_;
+    Validation& validation_;
 };
 
 }  // namespace velk

@@ -37,7 +37,7 @@ void DialogItem::Show(bool show) const {
 }
 
 void DialogItem::Focus() const {
-    if (const HWND item = Handle()) {
+    if (const HWND item = Handle(); IsWindowEnabled(item)) {
         SendMessageA(dialog_->Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(item), TRUE);
     }
 }
@@ -122,6 +122,15 @@ std::string ItemList::ItemText(std::size_t row) const {
     std::string text(std::max<LRESULT>(Send(protocol_->textLength, row), 0), '\0');
     text.resize(std::max<LRESULT>(Send(protocol_->text, row, AsParam(text.data())), 0));
     return text;
+}
+
+void ListBox::Replace(std::size_t row, const std::string& item) const {
+    const LRESULT selection = Send(LB_GETCURSEL);
+    const LRESULT top = Send(LB_GETTOPINDEX);
+    Send(LB_DELETESTRING, row);
+    Send(LB_INSERTSTRING, row, AsParam(item.c_str()));
+    Send(LB_SETCURSEL, selection);
+    Send(LB_SETTOPINDEX, top);
 }
 
 void ListBox::SetTabStops(std::initializer_list<int> stops) const {

@@ -143,6 +143,9 @@ public:
 
     Notification DoubleClicked() const { return {Id(), LBN_DBLCLK}; }
 
+    // Leaves the selection and the scroll position as they are.
+    void Replace(std::size_t row, const std::string& item) const;
+
     // In dialog units; the list needs the style LBS_USETABSTOPS.
     void SetTabStops(std::initializer_list<int> stops) const;
 
