@@ -30,6 +30,11 @@ void CVelkCtrl::InvalidateOCX() {
     InvalidateControl();
 }
 
+void CVelkCtrl::InvalidateArea(const Rect& area) {
+    const RECT pixels = {area.left, area.top, area.right, area.bottom};
+    InvalidateControl(&pixels);
+}
+
 void CVelkCtrl::MarkModified() {
     if (!IsEditable()) return;
     modified_ = true;
@@ -46,9 +51,16 @@ void CVelkCtrl::OnEditChanged() {
 }
 
 int CVelkCtrl::ShowMessage(Message message, UINT style) {
+    return ShowBox(language_.GetCaption(message), language_.GetText(message), style);
+}
+
+void CVelkCtrl::ShowNotice(const std::string& caption, const std::string& text) {
+    ShowBox(caption, text, MB_OK);
+}
+
+int CVelkCtrl::ShowBox(const std::string& caption, const std::string& text, UINT style) {
     const ModalScope modal(*this);
-    return MessageBoxA(modal.Owner(), language_.GetText(message).c_str(),
-                       language_.GetCaption(message).c_str(), style);
+    return MessageBoxA(modal.Owner(), text.c_str(), caption.c_str(), style);
 }
 
 void CVelkCtrl::AboutBox() {
@@ -57,8 +69,9 @@ void CVelkCtrl::AboutBox() {
 }
 
 bool CVelkCtrl::Setlangfile(const std::string& filename) {
-    const ModalScope modal(*this);
     language_.SetPath(filename);
+    std::optional<ModalScope> search;
+    if (!language_.IsReadable()) search.emplace(*this);
     tableBaseName_ = LoadLanguage(language_, popupMenu_.get());
     return true;
 }

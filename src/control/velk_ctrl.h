@@ -8,6 +8,7 @@
 #include "control/action_queue.h"
 #include "control/dispatch_ids.h"
 #include "control/properties.h"
+#include "model/erdmodell.h"
 #include "text/debugger.h"
 #include "text/names.h"
 #include "text/sprachen.h"
@@ -16,19 +17,22 @@
 
 namespace velk {
 
-class CVelkCtrl final : public OleControl {
+class CVelkCtrl final : public OleControl, public DocumentHost {
 public:
     CVelkCtrl();
 
     // velk_ctrl.cpp
     Properties& GetProperties() { return properties_; }
-    const sprachen& GetLanguage() const { return language_; }
+    erdmodell& GetDocument() { return document_; }
+    const sprachen& GetLanguage() const override { return language_; }
     bool IsEditable() const { return properties_.edit; }
     void InvalidateOCX();
+    void InvalidateArea(const Rect& area) override;
     // What follows every committed change: while `edit` is on, the modified flag and Modified.
     void MarkModified();
     // Shows a message of the language file and gives the button chosen.
     int ShowMessage(Message message, UINT style);
+    void ShowNotice(const std::string& caption, const std::string& text) override;
 
     // automation.cpp
     static DispatchTable Members();
@@ -52,6 +56,16 @@ public:
     bool IsBusy() const { return busyDepth_ > 0 || IsModal(); }
     // The work runs later, with the control busy; a repaint and EndOfTransmission follow it.
     void PostAction(Action action, ActionQueue::Work work);
+
+    // questions.cpp
+    // Tells the user why when it refuses.
+    bool RequestKeywordCheck(const std::string& name, NameRule rule);
+    // Whether no table has the name yet, in the diagram or, for a view, outside it.
+    bool RequestNameCheck(const std::string& name, NameKind kind);
+    std::optional<ElementId> RequestNewID() override;
+    std::string RequestString(const std::string& key, const std::string& attr);
+    // Nothing when the container keeps refusing.
+    std::optional<std::string> MakeUniqueName(std::string name, NameKind kind);
 
     // events.cpp
     void FireModified();
@@ -87,8 +101,10 @@ private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy();
     void OnEditChanged();
+    int ShowBox(const std::string& caption, const std::string& text, UINT style);
     void AboutBox();
     bool Setlangfile(const std::string& filename);
+    float GetHeight(std::int16_t fields) const { return document_.ComputeRowMetric(fields); }
     bool GetModified() const { return modified_; }
     bool SetNotModified();
 
@@ -99,6 +115,10 @@ private:
     void RunPostedAction(const ActionQueue::Work& work);
     void ResumeActions() noexcept;
     void OnModalEnded() noexcept override { ResumeActions(); }
+
+    // questions.cpp
+    bool RefuseName(Message reason);
+    bool AcceptedUnlessAnswered();
 
     // events.cpp
     void FireCheckKeyword(const std::string& word);
@@ -111,6 +131,7 @@ private:
     UniqueMenu popupMenu_;
     std::string tableBaseName_ = "table";
     Properties properties_;
+    erdmodell document_{*this};
     bool modified_ = false;
     ActionQueue actions_;
     int busyDepth_ = 0;
