@@ -65,4 +65,14 @@ void AppendToList(std::string& list, std::string_view item, std::string_view sep
     list += item;
 }
 
+std::vector<std::string> SplitList(std::string_view list) {
+    std::vector<std::string> items;
+    while (!list.empty()) {
+        const std::size_t length = std::min(list.find(','), list.size());
+        items.emplace_back(list.substr(0, length));
+        list.remove_prefix(std::min(length + 1, list.size()));
+    }
+    return items;
+}
+
 }  // namespace velk

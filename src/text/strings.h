@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velk {
 
@@ -38,5 +39,8 @@ std::int32_t ParseInt32(std::string_view text);
 
 // Appends an item to a list, with the separator unless the list is still empty.
 void AppendToList(std::string& list, std::string_view item, std::string_view separator = ",");
+
+// The pieces between the commas. An empty list has none.
+std::vector<std::string> SplitList(std::string_view list);
 
 }  // namespace velk
