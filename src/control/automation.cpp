@@ -41,6 +41,8 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Method<&CVelkCtrl::GetModified>(DispId::GetModified),
         Method<&CVelkCtrl::SetNotModified>(DispId::SetNotModified),
         Method<&CVelkCtrl::InvalidateOCX>(DispId::InvalidateOCX),
+        Method<&CVelkCtrl::OnAreas>(DispId::areas),
+        Method<&CVelkCtrl::OnSequences>(DispId::sequences),
         Method<&CVelkCtrl::GetHeight>(DispId::GetHeight),
         Method<StandardLength>(DispId::GetWidth),
         Method<StandardLength>(DispId::GetSpace),

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "control/action_queue.h"
 #include "control/dispatch_ids.h"
 #include "control/properties.h"
+#include "dialogs/dialog_host.h"
 #include "model/erdmodell.h"
 #include "text/debugger.h"
 #include "text/names.h"
@@ -17,7 +19,7 @@
 
 namespace velk {
 
-class CVelkCtrl final : public OleControl, public DocumentHost {
+class CVelkCtrl final : public OleControl, public DocumentHost, public DialogHost {
 public:
     CVelkCtrl();
 
@@ -29,7 +31,7 @@ public:
     void InvalidateOCX();
     void InvalidateArea(const Rect& area) override;
     // What follows every committed change: while `edit` is on, the modified flag and Modified.
-    void MarkModified();
+    void MarkModified() override;
     // Shows a message of the language file and gives the button chosen.
     int ShowMessage(Message message, UINT style);
     void ShowNotice(const std::string& caption, const std::string& text) override;
@@ -59,19 +61,25 @@ public:
 
     // questions.cpp
     // Tells the user why when it refuses.
-    bool RequestKeywordCheck(const std::string& name, NameRule rule);
+    bool RequestKeywordCheck(const std::string& name, NameRule rule) override;
     // Whether no table has the name yet, in the diagram or, for a view, outside it.
     bool RequestNameCheck(const std::string& name, NameKind kind);
     std::optional<ElementId> RequestNewID() override;
-    std::string RequestString(const std::string& key, const std::string& attr);
+    std::string RequestString(const std::string& key, const std::string& attr) override;
     // Nothing when the container keeps refusing.
     std::optional<std::string> MakeUniqueName(std::string name, NameKind kind);
+
+    // dialog_runners.cpp
+    enum class Bracket { None, Events };  // whether DlgOpened and DlgClosed are fired
+    // `run` builds a dialog from the context and runs it; its result is passed on. The control is
+    // busy meanwhile, and the container's windows are disabled.
+    bool RunDialog(Bracket bracket, const std::function<bool(const DialogContext&)>& run);
 
     // events.cpp
     void FireModified();
     void FireDlgOpened();
     void FireDlgClosed();
-    void Firehelp(const std::string& dialog);
+    void Firehelp(const std::string& dialog) override;
     // These leave the control free to load and delete: the caller holds no pointer into the model.
     void FireEndOfTransmission();
     void FireGetAddFiles();
@@ -119,6 +127,12 @@ private:
     // questions.cpp
     bool RefuseName(Message reason);
     bool AcceptedUnlessAnswered();
+
+    // dialog_runners.cpp
+    bool OnAreas();
+    bool OnSequences();
+    void RunAreasDialog();
+    void RunSequencesDialog();
 
     // events.cpp
     void FireCheckKeyword(const std::string& word);

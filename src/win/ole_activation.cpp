@@ -140,9 +140,11 @@ OleControl::ModalScope::~ModalScope() {
 
 HWND OleControl::ModalScope::Owner() const {
     HWND owner = control_->window_;
-    if (owner) return owner;
-    if (const auto site = Query<IOleInPlaceSite>(control_->site_.Get())) site->GetWindow(&owner);
-    return owner ? owner : GetActiveWindow();
+    const auto site = owner ? nullptr : Query<IOleInPlaceSite>(control_->site_.Get());
+    if (site) site->GetWindow(&owner);
+    if (!owner) return GetActiveWindow();
+    const HWND top = GetAncestor(owner, GA_ROOT);
+    return IsWindowEnabled(top) ? owner : GetLastActivePopup(top);
 }
 
 }  // namespace velk

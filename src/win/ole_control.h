@@ -27,7 +27,8 @@ public:
         ModalScope& operator=(const ModalScope&) = delete;
         ~ModalScope();
 
-        // The control's window or, while it has none, the container's.
+        // The control's window or, while it has none, the container's. While a dialog disables
+        // that window it is the dialog, which must be out of the user's reach in its turn.
         HWND Owner() const;
 
     private:

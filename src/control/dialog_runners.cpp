@@ -1,0 +1,44 @@
+// The one way to run a dialog, and the runners of the dialogs that write into the model themselves.
+#include "control/velk_ctrl.h"
+
+#include "dialogs/dlgareas.h"
+#include "dialogs/dlgsequence.h"
+
+namespace velk {
+
+bool CVelkCtrl::RunDialog(Bracket bracket, const std::function<bool(const DialogContext&)>& run) {
+    const BusyScope busy(*this);
+    DialogContext context{*this, nullptr, language_, IsEditable()};
+    if (bracket == Bracket::Events) FireDlgOpened();
+    // The container waits for DlgClosed even after a dialog that failed.
+    const bool accepted = WindowBoundary([&] {
+        const ModalScope modal(*this);
+        context.owner = modal.Owner();
+        return run(context);
+    });
+    if (bracket == Bracket::Events) FireDlgClosed();
+    return accepted;
+}
+
+bool CVelkCtrl::OnAreas() {
+    PostAction(Action::AreaDialog, [this] { RunAreasDialog(); });
+    return true;
+}
+
+bool CVelkCtrl::OnSequences() {
+    PostAction(Action::SequenceDialog, [this] { RunSequencesDialog(); });
+    return true;
+}
+
+void CVelkCtrl::RunAreasDialog() {
+    RunDialog(Bracket::Events,
+              [this](const DialogContext& context) { return dlgareas(context, document_).Run(); });
+}
+
+void CVelkCtrl::RunSequencesDialog() {
+    RunDialog(Bracket::Events, [this](const DialogContext& context) {
+        return dlgsequence(context, document_).Run();
+    });
+}
+
+}  // namespace velk
