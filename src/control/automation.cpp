@@ -17,6 +17,17 @@ float StandardLength(CVelkCtrl&) {
 }  // namespace
 
 struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
+    // A step of a load that needs the loader alone.
+    template <auto Step>
+    struct Load;
+
+    template <typename... Parameters, bool (Loader::*Step)(Parameters...)>
+    struct Load<Step> {
+        static bool Run(CVelkCtrl& control, Parameters... arguments) {
+            return (control.loader_.*Step)(arguments...);
+        }
+    };
+
     static constexpr DispatchMember kMembers[] = {
         Property<&Properties::drawassociation>(DispId::drawassociation),
         Property<&Properties::updateassoview>(DispId::updateassoview),
@@ -48,6 +59,27 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Method<StandardLength>(DispId::GetSpace),
         Method<Succeed>(DispId::saveaserd),
         Method<Succeed>(DispId::openerd),
+
+        Method<&CVelkCtrl::SetERD>(DispId::SetERD),
+        Method<&CVelkCtrl::SetERDgeneral>(DispId::SetERDgeneral),
+        Method<&CVelkCtrl::SetERDfile1>(DispId::SetERDfile1),
+        Method<Load<&Loader::SetERDfile2>::Run>(DispId::SetERDfile2),
+        Method<Load<&Loader::SetERDfiletrigger>::Run>(DispId::SetERDfiletrigger),
+        Method<Load<&Loader::SetERDfield1>::Run>(DispId::SetERDfield1),
+        Method<Load<&Loader::SetERDfield2>::Run>(DispId::SetERDfield2),
+        Method<Load<&Loader::SetERDfieldtrigger>::Run>(DispId::SetERDfieldtrigger),
+        Method<Load<&Loader::SetERDindex>::Run>(DispId::SetERDindex),
+        Method<Load<&Loader::SetERDindexfield>::Run>(DispId::SetERDindexfield),
+        Method<Load<&Loader::SetERDassociation>::Run>(DispId::SetERDassociation),
+        Method<Load<&Loader::SetERDassofield>::Run>(DispId::SetERDassofield),
+        Method<Load<&Loader::SetERDsequence>::Run>(DispId::SetERDsequence),
+        Method<Load<&Loader::SetERDArea>::Run>(DispId::SetERDArea),
+        Method<Load<&Loader::SetERDAreaExtent>::Run>(DispId::SetERDAreaExtent),
+        Method<Load<&Loader::SetERDUDACfg>::Run>(DispId::SetERDUDACfg),
+        Method<Load<&Loader::SetERDUDA>::Run>(DispId::SetERDUDA),
+        Method<&CVelkCtrl::SetERDupdate>(DispId::SetERDupdate),
+        Method<&CVelkCtrl::GetERD>(DispId::GetERD),
+        Method<&CVelkCtrl::GetSelERD>(DispId::GetSelERD),
     };
 };
 

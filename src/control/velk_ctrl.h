@@ -10,6 +10,7 @@
 #include "control/dispatch_ids.h"
 #include "control/properties.h"
 #include "dialogs/dialog_host.h"
+#include "exchange/loader.h"
 #include "model/erdmodell.h"
 #include "text/debugger.h"
 #include "text/names.h"
@@ -19,7 +20,7 @@
 
 namespace velk {
 
-class CVelkCtrl final : public OleControl, public DocumentHost, public DialogHost {
+class CVelkCtrl final : public OleControl, public DocumentHost, public DialogHost, public LoadHost {
 public:
     CVelkCtrl();
 
@@ -67,7 +68,7 @@ public:
     std::optional<ElementId> RequestNewID() override;
     std::string RequestString(const std::string& key, const std::string& attr) override;
     // Nothing when the container keeps refusing.
-    std::optional<std::string> MakeUniqueName(std::string name, NameKind kind);
+    std::optional<std::string> MakeUniqueName(std::string name, NameKind kind) override;
 
     // dialog_runners.cpp
     enum class Bracket { None, Events };  // whether DlgOpened and DlgClosed are fired
@@ -92,6 +93,7 @@ public:
 
 private:
     struct Automation;
+    class SchemaEvents;
 
     // Fires with the control busy. The arguments' types are those that the container receives.
     template <typename... Arguments>
@@ -124,6 +126,18 @@ private:
     void ResumeActions() noexcept;
     void OnModalEnded() noexcept override { ResumeActions(); }
 
+    // load.cpp
+    bool SetERD(LoadMode mode);
+    bool SetERDgeneral(const GeneralRecord& record);
+    bool SetERDfile1(TableRecord record);
+    bool SetERDupdate();
+    void FinishLoad();
+    void ShowWarning(Message message) override;
+
+    // export.cpp
+    bool GetERD();
+    bool GetSelERD();
+
     // questions.cpp
     bool RefuseName(Message reason);
     bool AcceptedUnlessAnswered();
@@ -146,6 +160,7 @@ private:
     std::string tableBaseName_ = "table";
     Properties properties_;
     erdmodell document_{*this};
+    Loader loader_{document_, *this};
     bool modified_ = false;
     ActionQueue actions_;
     int busyDepth_ = 0;
