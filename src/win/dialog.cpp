@@ -55,9 +55,12 @@ bool Dialog::DoModal(HWND owner) {
     if (owner && !IsWindow(owner)) return false;
     RegisterTabControl();
     state_ = State::Modal;
-    const INT_PTR result = DialogBoxParamA(ThisModule(), MAKEINTRESOURCEA(templateId_),
-                                           owner ? GetAncestor(owner, GA_ROOT) : nullptr, Procedure,
-                                           reinterpret_cast<LPARAM>(this));
+    const HWND top = owner ? GetAncestor(owner, GA_ROOT) : nullptr;
+    const bool wasEnabled = IsWindowEnabled(top);
+    const INT_PTR result = DialogBoxParamA(ThisModule(), MAKEINTRESOURCEA(templateId_), top,
+                                           Procedure, reinterpret_cast<LPARAM>(this));
+    // A dialog that was destroyed rather than ended may have left its owner disabled.
+    if (wasEnabled) EnableWindow(top, TRUE);
     Destroy();
     return result == IDOK;
 }
