@@ -52,6 +52,8 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Method<&CVelkCtrl::GetModified>(DispId::GetModified),
         Method<&CVelkCtrl::SetNotModified>(DispId::SetNotModified),
         Method<&CVelkCtrl::InvalidateOCX>(DispId::InvalidateOCX),
+        Method<&CVelkCtrl::ShowFieldDialog>(DispId::ShowFieldDialog),
+        Method<&CVelkCtrl::CreateNewField>(DispId::CreateNewField),
         Method<&CVelkCtrl::OnAreas>(DispId::areas),
         Method<&CVelkCtrl::OnSequences>(DispId::sequences),
         Method<&CVelkCtrl::GetHeight>(DispId::GetHeight),

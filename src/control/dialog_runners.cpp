@@ -2,6 +2,7 @@
 #include "control/velk_ctrl.h"
 
 #include "dialogs/dlgareas.h"
+#include "dialogs/dlgfelder.h"
 #include "dialogs/dlgsequence.h"
 
 namespace velk {
@@ -18,6 +19,28 @@ bool CVelkCtrl::RunDialog(Bracket bracket, const std::function<bool(const Dialog
     });
     if (bracket == Bracket::Events) FireDlgClosed();
     return accepted;
+}
+
+std::int32_t CVelkCtrl::ShowFieldDialog(std::int32_t tableId, std::int32_t fieldId) {
+    PostAction(Action::FieldDialog, [=, this] { OpenFieldDialog(tableId, fieldId); });
+    return 1;
+}
+
+bool CVelkCtrl::CreateNewField(std::int32_t tableId) {
+    ShowFieldDialog(tableId, kNoId.value);
+    return true;
+}
+
+void CVelkCtrl::OpenFieldDialog(ElementId tableId, ElementId fieldId) {
+    if (tabelle* table = document_.FindTable(tableId)) {
+        RunFieldDialog(fieldId == kNoId ? nullptr : table->FindField(fieldId), *table);
+    }
+}
+
+bool CVelkCtrl::RunFieldDialog(feld* field, tabelle& table) {
+    return RunDialog(Bracket::None, [&](const DialogContext& context) {
+        return dlgfelder(context, table, field).Run();
+    });
 }
 
 bool CVelkCtrl::OnAreas() {

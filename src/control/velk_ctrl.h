@@ -75,6 +75,8 @@ public:
     // `run` builds a dialog from the context and runs it; its result is passed on. The control is
     // busy meanwhile, and the container's windows are disabled.
     bool RunDialog(Bracket bracket, const std::function<bool(const DialogContext&)>& run);
+    // A null field opens the dialog for a new one.
+    bool RunFieldDialog(feld* field, tabelle& table);
 
     // events.cpp
     void FireModified();
@@ -143,6 +145,9 @@ private:
     bool AcceptedUnlessAnswered();
 
     // dialog_runners.cpp
+    std::int32_t ShowFieldDialog(std::int32_t tableId, std::int32_t fieldId);
+    bool CreateNewField(std::int32_t tableId);
+    void OpenFieldDialog(ElementId tableId, ElementId fieldId);
     bool OnAreas();
     bool OnSequences();
     void RunAreasDialog();
