@@ -4,6 +4,16 @@
 #include <new>
 
 namespace velk {
+namespace {
+
+// The system follows such a reference without looking.
+bool IsNullReference(const VARIANT& value) {
+    const bool isNested = value.vt == (VT_VARIANT | VT_BYREF) && value.pvarVal;
+    const VARIANT& inner = isNested ? *value.pvarVal : value;
+    return (inner.vt & VT_BYREF) && !inner.byref;
+}
+
+}  // namespace
 
 std::wstring Widen(std::string_view text) {
     const int length = static_cast<int>(text.size());
@@ -69,6 +79,7 @@ VARIANT Variant::Detach() {
 }
 
 HRESULT Variant::Coerce(const VARIANT& source, VARTYPE type) {
+    if (IsNullReference(source)) return DISP_E_TYPEMISMATCH;
     const HRESULT copied = VariantCopyInd(this, const_cast<VARIANT*>(&source));
     if (FAILED(copied) || vt == type) return copied;
     // This is how a caller marks an argument that it leaves out.

@@ -20,7 +20,8 @@ SIZE Scale(SIZE size, int numerator, int denominator) {
 
 Container::Container(const ContainerOptions& options) {
     const Server& server = Server::Get();
-    Require(server.Create(server.ControlClass()).As(&control_), "IDispatch");
+    const auto control = options.create ? options.create() : server.Create(server.ControlClass());
+    Require(control.As(&control_), "IDispatch");
     site_->userMode = options.userMode;
     Require(Query<IOleObject>()->SetClientSite(site_.Get()), "SetClientSite");
     Require(Query<IPersistStreamInit>()->InitNew(), "InitNew");

@@ -1,6 +1,7 @@
 // A real OLE container around one control of the built module.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,8 +17,9 @@ namespace velk::test {
 struct ContainerOptions {
     bool window = true;  // false leaves the control without one until Activate
     bool userMode = true;
-    bool keyLanguage = true;   // hands the control KeyLanguageFile()
-    std::optional<SIZE> size;  // in pixels; the control's own when not given
+    bool keyLanguage = true;                   // hands the control KeyLanguageFile()
+    std::optional<SIZE> size;                  // in pixels; the control's own when not given
+    std::function<ComPtr<IUnknown>()> create;  // for another control than the built module's
 };
 
 // It accepts every name, hands out ids from kFirstNewId on, and knows the code pages ISO8859-1 and

@@ -14,6 +14,7 @@ namespace velk::test {
 struct EventType {
     std::string name;
     std::vector<std::string> parameters;
+    std::vector<VARTYPE> types;
 };
 
 // Names of events and parameters are compared with capitals ignored, as Automation does.

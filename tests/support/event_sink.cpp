@@ -10,6 +10,16 @@ const VARIANT& Argument(const DISPPARAMS& parameters, UINT index) {
     return parameters.rgvarg[parameters.cArgs - 1 - index];
 }
 
+// A flag travels as an OLE boolean, and is declared as I4.
+bool IsAsDeclared(const EventType& type, const DISPPARAMS& parameters) {
+    if (parameters.cArgs != type.types.size()) return false;
+    for (UINT i = 0; i < parameters.cArgs; ++i) {
+        const VARTYPE sent = Argument(parameters, i).vt;
+        if (type.types[i] != (sent == VT_BOOL ? VARTYPE{VT_I4} : sent)) return false;
+    }
+    return true;
+}
+
 Event ReadEvent(const EventType& type, const DISPPARAMS& parameters) {
     Event event{&type};
     for (UINT i = 0; i < parameters.cArgs; ++i) {
@@ -51,7 +61,7 @@ void* EventSink::Find(REFIID id) {
 }
 
 void EventSink::Receive(const EventType& type, const DISPPARAMS& parameters) {
-    if (parameters.cArgs != type.parameters.size()) {
+    if (!IsAsDeclared(type, parameters)) {
         return Fail(type.name + " came with other arguments than the type library declares");
     }
     if (!recording && !anyHandler && !handlers[&type]) return;

@@ -1,6 +1,7 @@
 #include "support/server.h"
 
 #include <array>
+#include <span>
 #include <stdexcept>
 
 #include "support/failure.h"
@@ -30,6 +31,18 @@ DISPID IdOfFunction(ITypeInfo& type, UINT index) {
     const DISPID id = function->memid;
     type.ReleaseFuncDesc(function);
     return id;
+}
+
+std::vector<VARTYPE> ParameterTypes(ITypeInfo& type, UINT index) {
+    FUNCDESC* function = nullptr;
+    Require(type.GetFuncDesc(index, &function), "GetFuncDesc");
+    std::vector<VARTYPE> types;
+    for (const ELEMDESC& parameter : std::span(function->lprgelemdescParam, function->cParams)) {
+        const TYPEDESC& declared = parameter.tdesc;
+        types.push_back(declared.vt == VT_PTR ? declared.lptdesc->vt | VT_BYREF : declared.vt);
+    }
+    type.ReleaseFuncDesc(function);
+    return types;
 }
 
 EventType ReadEventType(ITypeInfo& source, DISPID id) {
@@ -83,6 +96,7 @@ void Server::ReadEvents(ITypeInfo& source) {
     for (UINT i = 0; i < attributes.cFuncs; ++i) {
         const DISPID id = IdOfFunction(source, i);
         events_[id] = ReadEventType(source, id);
+        events_[id].types = ParameterTypes(source, i);
     }
 }
 
