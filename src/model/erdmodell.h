@@ -197,6 +197,9 @@ public:
     Point ToDevice(Point point) const;
     Point ToLogicalScaled(Point point, int scale) const;
 
+    // The lower right corner of all that is drawn, in device pixels.
+    Point GetFarthestPixel() const;
+
     // In position units; the result tells whether it changed.
     bool ComputeExtent();
     SizeF GetExtent() const { return extent_; }

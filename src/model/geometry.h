@@ -17,6 +17,8 @@ constexpr int Trunc(double value) {
     return value < 0 ? -kFarthest : 0;
 }
 
+enum class Axis { X, Y };
+
 struct Point {
     int x = 0;
     int y = 0;
@@ -41,6 +43,10 @@ struct PointF {
 
     friend constexpr bool operator==(PointF, PointF) = default;
 };
+
+constexpr PointF AsFloat(Point point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
 
 struct SizeF {
     float width = 0;

@@ -11,7 +11,6 @@ namespace velk {
 namespace {
 
 constexpr SizeF kSmallestSize = {5, 3};
-constexpr int kSmallestZoomWithText = 3;
 
 // A length that is no number becomes the minimum too.
 float AtLeast(float length, float minimum) {
@@ -145,7 +144,7 @@ void tabelle::ResizeTo(Point corner) {
 }
 
 bool tabelle::ShowsRows() const {
-    return document_.tableView.ShowsFields() && document_.GetZoom().level >= kSmallestZoomWithText;
+    return document_.tableView.ShowsFields() && document_.GetZoom().ShowsText();
 }
 
 std::size_t tabelle::CountShownRows() const {

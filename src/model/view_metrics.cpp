@@ -7,10 +7,6 @@
 namespace velk {
 namespace {
 
-PointF AsFloat(Point point) {
-    return {static_cast<float>(point.x), static_cast<float>(point.y)};
-}
-
 void Reach(Point& farthest, const Rect& rect) {
     farthest = {std::max(farthest.x, rect.right), std::max(farthest.y, rect.bottom)};
 }
@@ -76,13 +72,17 @@ Point erdmodell::ToLogicalScaled(Point point, int scale) const {
     return {Trunc((x + origin.x) / divisor), Trunc((y + origin.y) / divisor)};
 }
 
-bool erdmodell::ComputeExtent() {
+Point erdmodell::GetFarthestPixel() const {
     Point farthest;
     for (const tabelle& table : tables_) {
         for (const assoziation& end : table.GetEnds()) Reach(farthest, end);
         Reach(farthest, table.GetRect());
     }
-    const auto [right, bottom] = AsFloat(farthest);
+    return farthest;
+}
+
+bool erdmodell::ComputeExtent() {
+    const auto [right, bottom] = AsFloat(GetFarthestPixel());
     const float margin = 2 * zoom_.Scale();
     const SizeF extent = {(right + margin) / zoom_.Factor() - origin.x,
                           (bottom + margin) / zoom_.Factor() - origin.y};

@@ -31,6 +31,9 @@ struct Zoom {
     constexpr int ThickWidth() const { return std::max(1, level / 20); }
     constexpr int ThinWidth() const { return std::max(1, level / 30); }
 
+    // Below this, a table is an empty box.
+    constexpr bool ShowsText() const { return level > 2; }
+
     // Between a text and its frame, and around a box that is to be repainted.
     constexpr int Margin() const { return level / 10; }
 

@@ -1,0 +1,80 @@
+// The end symbols, the line and the label of an association.
+#include <string>
+
+#include "drawing/gdi.h"
+#include "drawing/scene.h"
+
+namespace velk {
+namespace {
+
+Pen PenFor(const assoziation& end) {
+    if (end.IsSelected()) return Pen::RedThin;
+    return end.active ? Pen::AsBlack : Pen::Inactive;
+}
+
+void DrawCircle(HDC dc, const Connector& line, int extraSize) {
+    const int radius = line.symbolSize;
+    const Point touch = line.symbol + Point{1, 1};
+    const Rect bounds = Rect::Spanning(
+        touch + line.across * radius,
+        touch - line.across * (radius + extraSize) + line.outward * (2 * radius + extraSize));
+    Ellipse(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
+}
+
+// A bar for every end, a circle for an optional one, a crow's foot for many.
+void DrawSymbols(HDC dc, const assoziation& end, int extraCircleSize) {
+    const Connector& line = end.GetConnector();
+    const Point arm = line.across * (2 * line.symbolSize);
+    DrawLines(dc, {line.attach, line.symbol});
+    DrawLines(dc, {line.symbol - arm, line.symbol + arm});
+    DrawLines(dc, {line.stubEnd, line.symbol});
+    if (!end.mandatory) DrawCircle(dc, line, extraCircleSize);
+    if (end.cardinality != assoziation::kMany) return;
+    DrawLines(dc, {line.symbol, line.attach - arm, line.symbol, line.attach + arm, line.symbol});
+}
+
+// The outer segments are drawn both ways, so that they have both of their end pixels.
+void DrawLine(HDC dc, const Connector& own, const Connector& partner) {
+    DrawLines(dc, {partner.stubEnd, partner.bend, partner.stubEnd, partner.bend, own.bend,
+                   own.stubEnd, own.bend});
+}
+
+void DrawLabel(const Scene& scene, const assoziation& end) {
+    const Zoom zoom = scene.document.GetZoom();
+    const Label& label = end.GetLabel();
+    const int left = label.box.left + (label.rightOfAnchor ? zoom.Margin() : 0);
+    const int right = label.box.right + (label.rightOfAnchor ? zoom.Margin() : -zoom.Margin());
+    int top = label.box.top + (label.belowAnchor ? zoom.Margin() : 0);
+    for (const std::string& text :
+         end.GetLabelLines(scene.document.associationView, scene.style.shortNameLength)) {
+        const Rect row = {left, top, right, top + zoom.FieldFontHeight()};
+        WriteText(scene.dc, text, row, label.rightOfAnchor ? Align::Left : Align::Right);
+        top = row.bottom;
+    }
+}
+
+// A dotted stub, and the number of associations that it stands for.
+void DrawCollapsed(const Scene& scene, const assoziation& end) {
+    const SelectedObject pen(scene.dc, scene.tools.GetPen(Pen::AsBlackDot));
+    DrawLines(scene.dc, {end.GetConnector().stubEnd, end.GetConnector().bend});
+    const Zoom zoom = scene.document.GetZoom();
+    const Rect& box = end.GetLabel().box;
+    WriteText(scene.dc, std::to_string(end.collapsedCount),
+              Rect::At(box.TopLeft(), {box.Width() - zoom.Margin(), zoom.FieldFontHeight()}));
+}
+
+}  // namespace
+
+void DrawAssociation(const Scene& scene, const assoziation& end) {
+    const SelectedObject pen(scene.dc, scene.tools.GetPen(PenFor(end)));
+    const SelectedObject font(scene.dc, scene.tools.GetFieldFont());
+    DrawSymbols(scene.dc, end, 0);
+    if (end.IsCollapsed()) return DrawCollapsed(scene, end);
+
+    const assoziation& partner = *end.GetPartner();
+    DrawSymbols(scene.dc, partner, 1);
+    DrawLine(scene.dc, end.GetConnector(), partner.GetConnector());
+    DrawLabel(scene, end);
+}
+
+}  // namespace velk
