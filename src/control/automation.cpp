@@ -29,14 +29,15 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
     };
 
     static constexpr DispatchMember kMembers[] = {
-        Property<&Properties::drawassociation>(DispId::drawassociation),
+        Property<&Properties::drawassociation, &CVelkCtrl::InvalidateOCX>(DispId::drawassociation),
         Property<&Properties::updateassoview>(DispId::updateassoview),
         Property<&Properties::zoom>(DispId::zoom),
-        Property<&Properties::associationview>(DispId::associationview),
-        Property<&Properties::tableview>(DispId::tableview),
+        Property<&Properties::associationview, &CVelkCtrl::OnAssociationViewChanged>(
+            DispId::associationview),
+        Property<&Properties::tableview, &CVelkCtrl::OnTableViewChanged>(DispId::tableview),
         Property<&Properties::sizable>(DispId::sizable),
         Property<&Properties::ok>(DispId::ok),
-        Property<&Properties::raster>(DispId::raster),
+        Property<&Properties::raster, &CVelkCtrl::OnRasterChanged>(DispId::raster),
         Property<&Properties::version>(DispId::version),
         Property<&Properties::edit, &CVelkCtrl::OnEditChanged>(DispId::edit),
         Property<&Properties::ID, &CVelkCtrl::SetDirty>(DispId::ID),
@@ -61,6 +62,14 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Method<StandardLength>(DispId::GetSpace),
         Method<Succeed>(DispId::saveaserd),
         Method<Succeed>(DispId::openerd),
+
+        Method<&CVelkCtrl::zoomview>(DispId::zoomview),
+        Method<&CVelkCtrl::zoomERDsize>(DispId::zoomERDsize),
+        Method<&CVelkCtrl::resize>(DispId::resize),
+        Method<&CVelkCtrl::SetNextSearch>(DispId::SetNextSearch),
+        Method<&CVelkCtrl::saveBitmap>(DispId::saveBitmap),
+        Method<&CVelkCtrl::printersetup>(DispId::printersetup),
+        Method<&CVelkCtrl::printERD>(DispId::printERD),
 
         Method<&CVelkCtrl::SetERD>(DispId::SetERD),
         Method<&CVelkCtrl::SetERDgeneral>(DispId::SetERDgeneral),

@@ -15,6 +15,9 @@ bool CVelkCtrl::SetERD(LoadMode mode) {
 bool CVelkCtrl::SetERDgeneral(const GeneralRecord& record) {
     loader_.SetERDgeneral(record);
     properties_.raster = record.grid;
+    CreateTools();
+    printer_ = Printer::Default(document_.printOrientation);
+    if (!printer_.Exists()) document_.printOrientation.clear();
     return true;
 }
 
@@ -30,7 +33,12 @@ bool CVelkCtrl::SetERDupdate() {
 }
 
 void CVelkCtrl::FinishLoad() {
-    loader_.FinishLoad();
+    const LoadMode mode = loader_.FinishLoad();
+    RecalcTableSizes();
+    document_.ComputeExtent();
+    // Even with the extent as it was, the load may have brought another zoom or origin.
+    UpdateScrollBars();
+    if (mode == LoadMode::Additive) SetNextSearch();
     properties_.candraw = true;
 }
 

@@ -1,6 +1,9 @@
 #include "control/velk_ctrl.h"
 
+#include <windowsx.h>
+
 #include "control/identity.h"
+#include "drawing/gdi.h"
 #include "text/load_language.h"
 #include "win/dialog.h"
 #include "win/module.h"
@@ -11,12 +14,21 @@ CVelkCtrl::CVelkCtrl()
     : OleControl(kControlClass, Members()),
       popupMenu_(LoadMenuA(ThisModule(), MAKEINTRESOURCEA(IDR_POPUP))) {
     language_.SetPath(ModuleDirectory() + "english.lan");
+    CreateTools();
+    UsePrinter(Printer::Default());
+    document_.ComputeExtent();
 }
 
 LRESULT CVelkCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case kActionMessage: OnActionMessage(wParam, lParam); return 0;
         case kResumeMessage: OnResumeMessage(); return 0;
+        case WM_HSCROLL: OnScroll(Axis::X, wParam); return 0;
+        case WM_VSCROLL: OnScroll(Axis::Y, wParam); return 0;
+        case WM_MOUSEWHEEL:
+            OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam),
+                         {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return TRUE;
         case WM_DESTROY: OnDestroy(); break;
     }
     return OleControl::WindowProc(message, wParam, lParam);
@@ -24,6 +36,8 @@ LRESULT CVelkCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CVelkCtrl::OnDestroy() {
     actions_ = {};
+    scrollBars_.Destroy();
+    clientSize_.reset();
 }
 
 void CVelkCtrl::InvalidateOCX() {
@@ -31,7 +45,7 @@ void CVelkCtrl::InvalidateOCX() {
 }
 
 void CVelkCtrl::InvalidateArea(const Rect& area) {
-    const RECT pixels = {area.left, area.top, area.right, area.bottom};
+    const RECT pixels = ToWin32(area);
     InvalidateControl(&pixels);
 }
 

@@ -8,8 +8,12 @@
 
 #include "control/action_queue.h"
 #include "control/dispatch_ids.h"
+#include "control/printer.h"
 #include "control/properties.h"
+#include "control/scroll_bars.h"
 #include "dialogs/dialog_host.h"
+#include "drawing/scene.h"
+#include "drawing/zeichenmittel.h"
 #include "exchange/loader.h"
 #include "model/erdmodell.h"
 #include "text/debugger.h"
@@ -59,6 +63,28 @@ public:
     bool IsBusy() const { return busyDepth_ > 0 || IsModal(); }
     // The work runs later, with the control busy; a repaint and EndOfTransmission follow it.
     void PostAction(Action action, ActionQueue::Work work);
+
+    // view.cpp
+    // Brings the geometry of one table, or of all, up to date. Nothing does so by itself.
+    void RecalcTableSizes(tabelle* table = nullptr);
+    // Measures the diagram, and has the scroll bars follow if it has grown or shrunk.
+    void UpdateExtent();
+    Size GetClientSize() const;
+    void ZoomInAt(Point point);
+    void ZoomOutAt(Point point);
+    void IncreaseSize() { SetPrintScale(LargerPrintScale(document_.printScale)); }
+    void DecreaseSize() { SetPrintScale(SmallerPrintScale(document_.printScale)); }
+    void CenterOnFoundTable();
+    bool SetNextSearch();
+
+    // scrolling.cpp
+    // Also moves the origin, if more of the diagram is out of sight than has to be.
+    void UpdateScrollBars();
+    void Scroll(Axis axis, ScrollStep step, int thumb = 0);
+
+    // painting.cpp
+    // The part of a table or the association under the point, else the page line.
+    PageHit HitTestPageBorder(Point point) const;
 
     // questions.cpp
     // Tells the user why when it refuses.
@@ -136,6 +162,42 @@ private:
     void FinishLoad();
     void ShowWarning(Message message) override;
 
+    // view.cpp
+    enum class Centring { None, OnPoint };
+    void LayOutAllTables();
+    void CreateTools();
+    void SetZoom(int level);
+    void ApplyZoom(int level);
+    void ZoomAt(double factor, Point point, Centring centring);
+    void SetPrintScale(int scale);
+    bool zoomview();
+    bool zoomERDsize();
+    bool resize();
+    void OnAssociationViewChanged();
+    void OnTableViewChanged();
+    void OnRasterChanged();
+
+    // scrolling.cpp
+    void MoveOrigin(PointF by);
+    void OnScroll(Axis axis, WPARAM request);
+    void OnMouseWheel(UINT keys, int delta, POINT onScreen);
+
+    // painting.cpp
+    void OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) override;
+    void FitToWindow();
+    void DrawBuffered(HDC dc, const Rect& bounds, const Rect& invalid);
+    void DrawScene(HDC dc, Size size) const;
+    void DrawOnBackground(const Scene& scene) const;
+    SceneStyle GetSceneStyle() const;
+    ScreenView GetScreenView(Size client) const;
+    std::optional<Grid> GetPageGrid(const ScreenView& view) const;
+    bool saveBitmap(const std::string& filename);
+
+    // printing.cpp
+    bool printersetup();
+    bool printERD();
+    void UsePrinter(Printer printer);
+
     // export.cpp
     bool GetERD();
     bool GetSelERD();
@@ -166,6 +228,11 @@ private:
     Properties properties_;
     erdmodell document_{*this};
     Loader loader_{document_, *this};
+    zeichenmittel tools_{trace_};
+    Printer printer_;
+    ScrollBars scrollBars_;
+    std::optional<Size> clientSize_;  // that the bars were made for; none has them made anew
+    std::string pendingBitmap_;       // the file that the next paint writes
     bool modified_ = false;
     ActionQueue actions_;
     int busyDepth_ = 0;

@@ -15,9 +15,9 @@ Pen PenFor(const assoziation& end) {
 void DrawCircle(HDC dc, const Connector& line, int extraSize) {
     const int radius = line.symbolSize;
     const Point touch = line.symbol + Point{1, 1};
-    const Rect bounds = Rect::Spanning(
-        touch + line.across * radius,
-        touch - line.across * (radius + extraSize) + line.outward * (2 * radius + extraSize));
+    const Rect bounds =
+        Rect::Spanning(touch + line.across * radius, touch - line.across * (radius + extraSize) +
+                                                         line.outward * (2 * radius + extraSize));
     Ellipse(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
 }
 

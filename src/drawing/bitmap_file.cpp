@@ -41,7 +41,8 @@ std::optional<Dib> BitmapToDib(HDC dc, HBITMAP picture) {
     const auto depth = static_cast<WORD>(shape.bmPlanes * shape.bmBitsPixel);
     const auto size = static_cast<DWORD>((shape.bmWidth * depth + 31) / 32 * 4) * shape.bmHeight;
     Dib dib = {.rows = std::vector<char>(size)};
-    dib.info.header = {sizeof dib.info.header, shape.bmWidth, shape.bmHeight, 1, depth, BI_RGB, size};
+    dib.info.header = {
+        sizeof dib.info.header, shape.bmWidth, shape.bmHeight, 1, depth, BI_RGB, size};
     if (!GetDIBits(dc, picture, 0, shape.bmHeight, dib.rows.data(),
                    reinterpret_cast<BITMAPINFO*>(&dib.info), DIB_RGB_COLORS)) {
         return std::nullopt;

@@ -12,8 +12,8 @@ namespace velk {
 // What the control's state adds to the picture.
 struct SceneStyle {
     int shortNameLength = 0;
-    bool showsInactive = true;     // else an association is drawn through an active end only
-    bool paleFrames = false;       // while the user draws associations
+    bool showsInactive = true;    // else an association is drawn through an active end only
+    bool paleFrames = false;      // while the user draws associations
     bool draggingTables = false;  // hides the associations of the selected tables
 };
 

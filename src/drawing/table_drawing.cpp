@@ -59,7 +59,8 @@ void DrawHeader(const Scene& scene, const tabelle& table) {
     const bool twoLines = scene.document.tableView.HasLabelLine();
     const float line = twoLines ? box.headerHeight / 2 : box.headerHeight;
     const int inset = scene.document.GetZoom().Margin();
-    const int mark = scene.tools.DrawMarkBitmap(scene.dc, table.linkId != kNoId, box.rect.TopLeft());
+    const int mark =
+        scene.tools.DrawMarkBitmap(scene.dc, table.linkId != kNoId, box.rect.TopLeft());
     const Size size = {box.body.width - Trunc(line / 9 * 6), Trunc(box.headerHeight) - inset};
     const auto write = [&](HFONT font, std::string_view text, int down) {
         const SelectedObject selected(scene.dc, font);

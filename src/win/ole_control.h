@@ -45,6 +45,9 @@ public:
     // Has the control drawn again: by its window or, while it has none, by the container.
     void InvalidateControl(const RECT* area = nullptr);
 
+    // In pixels: the window's size or, while there is none, the extent.
+    SIZE GetControlSize() const;
+
     // Asks the container for a size in pixels, which it is free to refuse.
     void SetControlSize(SIZE pixels);
 

@@ -1,4 +1,5 @@
 // OleControl as an embedded object: its site, verbs, extent and picture.
+#include "win/extent.h"
 #include "win/handle.h"
 #include "win/module.h"
 #include "win/ole_control.h"
@@ -8,13 +9,6 @@ namespace {
 
 // The second verb that the registry lists; the first is the primary one.
 constexpr LONG kPropertiesVerb = 1;
-
-SIZEL PixelsToExtent(SIZE pixels) {
-    constexpr int kExtentPerInch = 2540;
-    const UniqueDc screen(CreateCompatibleDC(nullptr));
-    return {MulDiv(pixels.cx, kExtentPerInch, GetDeviceCaps(screen.get(), LOGPIXELSX)),
-            MulDiv(pixels.cy, kExtentPerInch, GetDeviceCaps(screen.get(), LOGPIXELSY))};
-}
 
 // Has the device context count in pixels, and gives the rectangle in them.
 RECT SwitchToPixels(HDC dc, const RECTL& logical) {
@@ -162,6 +156,12 @@ HRESULT OleControl::Resize(SIZEL extent) {
     SetDirty();
     if (!window_) NotifyViewChange();
     return S_OK;
+}
+
+SIZE OleControl::GetControlSize() const {
+    RECT client = {};
+    if (!window_ || !GetClientRect(window_, &client)) return ExtentToPixels(extent_);
+    return {client.right, client.bottom};
 }
 
 void OleControl::SetControlSize(SIZE pixels) {

@@ -1,0 +1,92 @@
+// The control's picture: on the screen, for a container without our window, and in a file.
+#include <utility>
+
+#include "control/velk_ctrl.h"
+#include "drawing/bitmap_file.h"
+#include "drawing/gdi.h"
+
+namespace velk {
+namespace {
+
+constexpr COLORREF kCornerColour = 0xC8C8C8;
+
+}  // namespace
+
+void CVelkCtrl::OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) {
+    if (!properties_.candraw) return;
+    if (Window() && !clientSize_) FitToWindow();
+    DrawBuffered(dc, FromWin32(bounds), FromWin32(invalid));
+}
+
+void CVelkCtrl::FitToWindow() {
+    const Size client = GetClientSize();
+    clientSize_ = client;
+    SetControlSize({client.width, client.height});
+    if (!Window()) return;
+    scrollBars_.Create(Window(), client);
+    UpdateScrollBars();
+}
+
+// The file is written from the buffer, since other windows may cover parts of ours.
+void CVelkCtrl::DrawBuffered(HDC dc, const Rect& bounds, const Rect& invalid) {
+    const std::string filename = std::exchange(pendingBitmap_, {});
+    const Size size = {bounds.Width(), bounds.Height()};
+    const Canvas canvas(dc, size);
+    if (!canvas.Dc()) return;
+    DrawScene(canvas.Dc(), size);
+    canvas.CopyTo(dc, invalid, invalid.TopLeft() - bounds.TopLeft());
+    if (filename.empty()) return;
+    ExportBitmap(canvas.Dc(), {size.width - kScrollBarWidth, size.height - kScrollBarWidth},
+                 filename);
+}
+
+bool CVelkCtrl::saveBitmap(const std::string& filename) {
+    pendingBitmap_ = filename;
+    InvalidateOCX();
+    return true;
+}
+
+void CVelkCtrl::DrawScene(HDC dc, Size size) const {
+    const Scene scene = {dc, Rect::At({}, size), document_, tools_, GetSceneStyle()};
+    const ScreenView view = GetScreenView(clientSize_.value_or(size));
+    Fill(dc, scene.area, tools_.GetBackgroundBrush());
+    if (const std::optional<Grid> pages = GetPageGrid(view)) DrawPageLines(scene, *pages);
+    if (properties_.raster) DrawGridDots(scene, DotGrid(view));
+    DrawOnBackground(scene);
+    if (scrollBars_.IsEitherShown()) {
+        const Point corner = {view.client.width, view.client.height};
+        Fill(dc, Rect::Spanning(corner, corner - Point{kScrollBarWidth, kScrollBarWidth}),
+             kCornerColour);
+    }
+}
+
+void CVelkCtrl::DrawOnBackground(const Scene& scene) const {
+    const SavedDc saved(scene.dc);
+    SelectObject(scene.dc, tools_.GetBackgroundBrush());
+    SetBkColor(scene.dc, tools_.GetBackgroundColor());
+    DrawDiagram(scene);
+}
+
+SceneStyle CVelkCtrl::GetSceneStyle() const {
+    return {.shortNameLength = properties_.shortassonames,
+            .showsInactive = IsEditable(),
+            .paleFrames = properties_.drawassociation};
+}
+
+ScreenView CVelkCtrl::GetScreenView(Size client) const {
+    return {document_.GetZoom(), document_.origin, document_.GetExtent(), client,
+            scrollBars_.GetVisibleSize(client)};
+}
+
+std::optional<Grid> CVelkCtrl::GetPageGrid(const ScreenView& view) const {
+    if (!printer_.GetPage()) return std::nullopt;
+    return PageGrid(view, *printer_.GetPage(), document_.printScale);
+}
+
+PageHit CVelkCtrl::HitTestPageBorder(Point point) const {
+    if (const tabelle* table = document_.HitTest(point)) return {table->GetMouseTarget(point)};
+    const std::optional<Grid> pages = GetPageGrid(GetScreenView(GetClientSize()));
+    return pages ? HitTestPageLines(*pages, point) : PageHit{};
+}
+
+}  // namespace velk

@@ -1,0 +1,69 @@
+// The scroll bars and the wheel.
+#include "control/velk_ctrl.h"
+
+namespace velk {
+namespace {
+
+constexpr double kWheelZoomIn = 1.01;
+constexpr double kWheelZoomOut = 0.99;
+
+ViewAxis GetViewAxis(const erdmodell& document, Size client, Axis axis) {
+    const SizeF extent = document.GetExtent();
+    if (axis == Axis::X) return {document.origin.x, extent.width, client.width, document.GetZoom()};
+    return {document.origin.y, extent.height, client.height, document.GetZoom()};
+}
+
+}  // namespace
+
+void CVelkCtrl::UpdateScrollBars() {
+    if (document_.GetTables().empty()) return;
+    const auto along = [&](Axis axis) { return GetViewAxis(document_, GetClientSize(), axis); };
+    const PointF correction = {OriginCorrection(along(Axis::X)), OriginCorrection(along(Axis::Y))};
+    const bool moves = correction != PointF{};
+    if (moves) MoveOrigin(correction);
+
+    const bool hadCorner = scrollBars_.IsEitherShown();
+    for (const Axis axis : {Axis::Y, Axis::X}) {
+        scrollBars_.SetRange(axis, ComputeScrollRange(along(axis)));
+    }
+    if (moves || hadCorner != scrollBars_.IsEitherShown()) InvalidateOCX();
+}
+
+void CVelkCtrl::MoveOrigin(PointF by) {
+    document_.origin.x += by.x;
+    document_.origin.y += by.y;
+    LayOutAllTables();
+}
+
+void CVelkCtrl::Scroll(Axis axis, ScrollStep step, int thumb) {
+    const ScrollRange range = scrollBars_.GetRange(axis);
+    const ViewAxis view = GetViewAxis(document_, GetClientSize(), axis);
+    const int position = ScrollTarget(range, step, thumb, view.client);
+    const int pixels = range.position - position;
+    if (pixels == 0) return;
+
+    scrollBars_.SetRange(axis, {position, range.maximum});
+    const float units = static_cast<float>(pixels) / view.zoom.Factor();
+    MoveOrigin(axis == Axis::X ? PointF{units, 0} : PointF{0, units});
+    InvalidateOCX();
+}
+
+void CVelkCtrl::OnScroll(Axis axis, WPARAM request) {
+    Scroll(axis, ScrollStep{LOWORD(request)}, scrollBars_.GetThumbPosition(axis, HIWORD(request)));
+}
+
+// Each message is one step, however far the wheel has turned.
+void CVelkCtrl::OnMouseWheel(UINT keys, int delta, POINT onScreen) {
+    const auto scrollTwoLines = [&](Axis axis) {
+        const ScrollStep step = delta < 0 ? ScrollStep::LineOn : ScrollStep::LineBack;
+        Scroll(axis, step);
+        Scroll(axis, step);
+    };
+    if (keys == MK_CONTROL) scrollTwoLines(Axis::Y);
+    if (keys == (MK_CONTROL | MK_SHIFT)) scrollTwoLines(Axis::X);
+    if (keys != 0) return;
+    ScreenToClient(Window(), &onScreen);
+    ZoomAt(delta < 0 ? kWheelZoomOut : kWheelZoomIn, {onScreen.x, onScreen.y}, Centring::None);
+}
+
+}  // namespace velk

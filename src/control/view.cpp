@@ -1,0 +1,133 @@
+// Which part of the diagram is seen, how large, and in what detail.
+#include "control/velk_ctrl.h"
+
+namespace velk {
+namespace {
+
+constexpr double kZoomStep = 1.2;
+
+}  // namespace
+
+void CVelkCtrl::RecalcTableSizes(tabelle* table) {
+    const LabelStyle style = {tools_, properties_.shortassonames};
+    if (table) {
+        table->UpdateGeometry(style);
+    } else {
+        document_.UpdateGeometry(style);
+    }
+}
+
+void CVelkCtrl::LayOutAllTables() {
+    document_.InvalidateLayouts();
+    RecalcTableSizes();
+}
+
+void CVelkCtrl::UpdateExtent() {
+    if (document_.ComputeExtent()) UpdateScrollBars();
+}
+
+Size CVelkCtrl::GetClientSize() const {
+    if (clientSize_) return *clientSize_;
+    const SIZE size = GetControlSize();
+    return {size.cx, size.cy};
+}
+
+bool CVelkCtrl::resize() {
+    clientSize_.reset();
+    InvalidateOCX();
+    return true;
+}
+
+void CVelkCtrl::CreateTools() {
+    tools_.CreateTools(document_.printScale, document_.GetZoom(), document_.logical);
+}
+
+void CVelkCtrl::SetZoom(int level) {
+    document_.SetZoom(ClampZoom(level));
+    CreateTools();
+    MarkModified();
+}
+
+void CVelkCtrl::ApplyZoom(int level) {
+    SetZoom(level);
+    LayOutAllTables();
+    UpdateScrollBars();
+    InvalidateOCX();
+}
+
+void CVelkCtrl::ZoomAt(double factor, Point point, Centring centring) {
+    const int level = StepZoom(document_.GetZoom().level, factor);
+    if (centring == Centring::OnPoint) {
+        document_.CenterOnPoint(point, GetClientSize());
+    } else {
+        const Point moved = document_.ToLogicalScaled(document_.ToDevice(point), level);
+        const PointF drift = AsFloat(moved - point);
+        document_.origin.x += drift.x / static_cast<float>(level);
+        document_.origin.y += drift.y / static_cast<float>(level);
+    }
+    ApplyZoom(level);
+}
+
+void CVelkCtrl::ZoomInAt(Point point) {
+    ZoomAt(kZoomStep, point, Centring::OnPoint);
+}
+
+void CVelkCtrl::ZoomOutAt(Point point) {
+    ZoomAt(1 / kZoomStep, point, Centring::OnPoint);
+}
+
+bool CVelkCtrl::zoomview() {
+    if (document_.GetTables().empty()) return true;
+    document_.origin = {};
+    ApplyZoom(ZoomToFit(GetClientSize(), document_.GetExtent()));
+    return true;
+}
+
+bool CVelkCtrl::zoomERDsize() {
+    ApplyZoom(document_.printScale);
+    return true;
+}
+
+void CVelkCtrl::SetPrintScale(int scale) {
+    document_.printScale = scale;
+    LayOutAllTables();
+    MarkModified();
+    InvalidateOCX();
+}
+
+void CVelkCtrl::CenterOnFoundTable() {
+    document_.CenterOnFoundTable(GetClientSize());
+    RecalcTableSizes();
+    UpdateScrollBars();
+    InvalidateOCX();
+}
+
+bool CVelkCtrl::SetNextSearch() {
+    document_.FindNext();
+    CenterOnFoundTable();
+    return true;
+}
+
+void CVelkCtrl::OnAssociationViewChanged() {
+    document_.associationView = AssociationView{properties_.associationview};
+    RecalcTableSizes();
+    InvalidateOCX();
+}
+
+void CVelkCtrl::OnTableViewChanged() {
+    document_.tableView.SetCode(properties_.tableview);
+    const float height =
+        document_.tableView.ShowsFields() ? tabelle::kAllFields : tabelle::kHeaderOnly;
+    for (tabelle& table : document_.GetTables()) table.size.height = height;
+    LayOutAllTables();
+    InvalidateOCX();
+}
+
+void CVelkCtrl::OnRasterChanged() {
+    if (!properties_.raster) {
+        for (tabelle& table : document_.GetTables()) table.onGrid = false;
+    }
+    InvalidateOCX();
+}
+
+}  // namespace velk
