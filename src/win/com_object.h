@@ -78,9 +78,9 @@ public:
 
     STDMETHODIMP_(ULONG) Release() override {
         if (references_ == 1 && !std::exchange(ending_, true)) OnFinalRelease();
-        const ULONG left = --references_;
-        if (left == 0) Destroy();
-        return left;
+        if (references_ > 1) return --references_;
+        Destroy();
+        return 0;
     }
 
 protected:
@@ -109,13 +109,16 @@ private:
     }
 
     ModuleLock lock_;
-    ULONG references_ = 0;
+    // Never 0, so that a constructor or destructor may hold a reference for a while.
+    ULONG references_ = 1;
     bool ending_ = false;
 };
 
 template <typename Object, typename... Arguments>
 ComPtr<Object> MakeCom(Arguments&&... arguments) {
-    return ComPtr<Object>(new Object(std::forward<Arguments>(arguments)...));
+    ComPtr<Object> object;
+    *object.GetAddressOf() = new Object(std::forward<Arguments>(arguments)...);
+    return object;
 }
 
 }  // namespace velk

@@ -7,7 +7,9 @@ namespace velk::test {
 namespace {
 
 struct Probe : OleControl {
-    Probe() : OleControl(kControlClass, {}) {}
+    // A reference that comes and goes at either end of its life must not end it.
+    Probe() : OleControl(kControlClass, {}) { ComPtr<Probe>{this}; }
+    ~Probe() override { ComPtr<Probe>{this}; }
 
     void OnDraw(HDC, const RECT& bounds, const RECT&) override { drawn = bounds; }
 
