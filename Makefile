@@ -4,7 +4,7 @@
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.cpp' -o -name '*.h')
-PORTABLE = '$(CURDIR)/src/(text|model|exchange)/'
+PORTABLE = $(shell grep -oP '"file": "\K$(CURDIR)/src/[^"]+' build/native/compile_commands.json)
 
 .PHONY: all test lint format packages
 .NOTPARALLEL:
@@ -16,7 +16,7 @@ test: lint test-native test-win64 test-win32
 lint: configure-native
 	@clang-format --dry-run --Werror $(SOURCES)
 	shellcheck .ci/run scripts/*
-	run-clang-tidy -quiet -j $(JOBS) -p build/native $(PORTABLE)
+	@echo $(PORTABLE) | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build/native
 
 format: packages
 	@clang-format -i $(SOURCES)

@@ -10,6 +10,7 @@ namespace velk::test {
 enum class Button { Left, Right, Middle };
 
 // Points are in the client area of the window. Two clicks never add up to a double click.
+// The system may repeat a move at any time.
 void MoveMouse(HWND window, POINT to);
 void PressButton(Button button = Button::Left);
 void ReleaseButton(Button button = Button::Left);
