@@ -9,7 +9,7 @@
 namespace velk::test {
 namespace {
 
-using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr char kProgId[] = "VELK2.VelkCtrl.1";
@@ -128,9 +128,9 @@ TEST_F(Registered, TheContainerOfAtlActivatesTheControl) {
 
     const auto sink = MakeCallback<EventSink>();
     sink->Connect(*control.Get());
-    PostMessageA(window, WM_APP + 1, 0, 0);
+    CallWithoutArguments(*control.Get(), L"GetERD");
     Pump();
-    EXPECT_THAT(sink->events.Names(), Contains("EndOfTransmission"));
+    EXPECT_THAT(sink->events.Names(), ElementsAre("SetDBgeneral", "EndOfTransmission"));
     ExpectDialog([&](ModalWindow& about) {
         EXPECT_FALSE(IsWindowEnabled(host.get()));
         about.Click(IDOK);
