@@ -58,6 +58,7 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Method<&CVelkCtrl::OnAreas>(DispId::areas),
         Method<&CVelkCtrl::OnSequences>(DispId::sequences),
         Method<&CVelkCtrl::GetHeight>(DispId::GetHeight),
+        Method<&CVelkCtrl::ShowTableDialog>(DispId::ShowTableDialog),
         Method<StandardLength>(DispId::GetWidth),
         Method<StandardLength>(DispId::GetSpace),
         Method<Succeed>(DispId::saveaserd),

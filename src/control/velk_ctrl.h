@@ -104,6 +104,12 @@ public:
     // A null field opens the dialog for a new one.
     bool RunFieldDialog(feld* field, tabelle& table);
 
+    // table_runner.cpp
+    // A table that was just created is a modification whichever way its dialog ends.
+    enum class TableAge { Existing, JustCreated };
+    // Calls MarkModified itself, once. The caller repaints.
+    void EditProperties(tabelle& table, TableAge age = TableAge::Existing);
+
     // events.cpp
     void FireModified();
     void FireDlgOpened();
@@ -214,6 +220,10 @@ private:
     bool OnSequences();
     void RunAreasDialog();
     void RunSequencesDialog();
+
+    // table_runner.cpp
+    std::int32_t ShowTableDialog(std::int32_t tableId);
+    void OpenTableDialog(ElementId tableId);
 
     // events.cpp
     void FireCheckKeyword(const std::string& word);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "dialogs/dlgfelder.h"
 #include "dialogs/dlgindizes.h"
 #include "dialogs/dlgtrigger.h"
 #include "dialogs/dlgvalidate.h"
@@ -159,7 +160,7 @@ void dlgtabprop::OnDeleteField() {
 }
 
 void dlgtabprop::EditField(feld* field) {
-    (void)field;
+    dlgfelder(Context(), table_, field).Run();
     FillFieldList();
 }
 
