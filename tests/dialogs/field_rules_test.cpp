@@ -5,7 +5,7 @@
 
 #include "dialogs/field_form.h"
 #include "model/erdmodell.h"
-#include "text/sprachen.h"
+#include "support/quiet_host.h"
 
 namespace velk {
 namespace {
@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 using Change = void (*)(FieldForm&);
 
-class FieldRules : public testing::Test, private DocumentHost {
+class FieldRules : public testing::Test {
 protected:
     feld& AddField(int order, std::string name, std::string dataType) {
         return table_.CreateField(order, std::move(name), std::move(dataType), order, kUnknown);
@@ -28,16 +28,9 @@ protected:
         return form;
     }
 
-    erdmodell document_{*this};
+    QuietHost host_;
+    erdmodell document_{host_};
     tabelle& table_ = document_.AddTable("Customer", "customer", 1);
-
-private:
-    std::optional<ElementId> RequestNewID() override { return std::nullopt; }
-    void InvalidateArea(const Rect&) override {}
-    const sprachen& GetLanguage() const override { return language_; }
-    void ShowNotice(const std::string&, const std::string&) override {}
-
-    sprachen language_;
 };
 
 TEST_F(FieldRules, ANewFieldComesTenAfterTheHighestOrderNumber) {
