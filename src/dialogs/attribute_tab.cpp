@@ -35,6 +35,7 @@ AttributeTab::AttributeTab(DialogFrame* dialog, erdmodell& document, Layout layo
 }
 
 void AttributeTab::Open() {
+    tabs_.UseDialogColour();
     list_.SetTabStops({120, 240});
     const bool hasAttributes = !Definitions().empty();
     const std::size_t count = pages_.size() - (hasAttributes ? 0 : 1);

@@ -1,5 +1,7 @@
 #include "win/dialog_items.h"
 
+#include <uxtheme.h>
+
 #include <algorithm>
 
 namespace velk {
@@ -135,6 +137,10 @@ void ListBox::Replace(std::size_t row, const std::string& item) const {
 
 void ListBox::SetTabStops(std::initializer_list<int> stops) const {
     Send(LB_SETTABSTOPS, stops.size(), AsParam(stops.begin()));
+}
+
+void TabControl::UseDialogColour() const {
+    SetWindowTheme(Handle(), L" ", L" ");  // Names that match no style.
 }
 
 void TabControl::Add(std::string title) const {

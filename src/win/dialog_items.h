@@ -171,6 +171,9 @@ public:
 
     Notification SelectionChanged() const { return {Id(), TCN_SELCHANGE}; }
 
+    // A visual style would paint the page in another colour than the labels that lie on it.
+    void UseDialogColour() const;
+
     void Add(std::string title) const;
     // 0 when no tab is selected.
     std::size_t Selection() const;
