@@ -47,6 +47,9 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Property<&Properties::erdview>(DispId::erdview),
         Property<&Properties::candraw, &CVelkCtrl::SetDirty>(DispId::candraw),
         Property<&Properties::retparam, &CVelkCtrl::SetDirty>(DispId::retparam),
+        Accessors<&CVelkCtrl::GetHWndTarget, &CVelkCtrl::SetHWndTarget>(DispId::hWndTarget),
+        Accessors<&CVelkCtrl::GetMsgList, &CVelkCtrl::SetMsgList>(DispId::MsgList),
+        Accessors<&CVelkCtrl::GetMsgPassage, &CVelkCtrl::SetMsgPassage>(DispId::MsgPassage),
 
         Method<&CVelkCtrl::AboutBox>(DispId::AboutBox),
         Method<&CVelkCtrl::Setlangfile>(DispId::Setlangfile),
@@ -55,6 +58,8 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Method<&CVelkCtrl::InvalidateOCX>(DispId::InvalidateOCX),
         Method<&CVelkCtrl::ShowFieldDialog>(DispId::ShowFieldDialog),
         Method<&CVelkCtrl::CreateNewField>(DispId::CreateNewField),
+        Method<&CVelkCtrl::ShowAssociationDialog>(DispId::ShowAssociationDialog),
+        Method<&CVelkCtrl::newassociation>(DispId::newassociation),
         Method<&CVelkCtrl::OnAreas>(DispId::areas),
         Method<&CVelkCtrl::OnSequences>(DispId::sequences),
         Method<&CVelkCtrl::GetHeight>(DispId::GetHeight),

@@ -35,6 +35,7 @@ LRESULT CVelkCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CVelkCtrl::OnDestroy() {
+    hook_.Unhook();
     actions_ = {};
     scrollBars_.Destroy();
     clientSize_.reset();

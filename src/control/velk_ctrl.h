@@ -11,6 +11,7 @@
 #include "control/printer.h"
 #include "control/properties.h"
 #include "control/scroll_bars.h"
+#include "control/window_hook.h"
 #include "dialogs/dialog_host.h"
 #include "drawing/scene.h"
 #include "drawing/zeichenmittel.h"
@@ -109,6 +110,12 @@ public:
     enum class TableAge { Existing, JustCreated };
     // Calls MarkModified itself, once. The caller repaints.
     void EditProperties(tabelle& table, TableAge age = TableAge::Existing);
+
+    // association_runner.cpp. After true, which is OK, the caller repaints.
+    // An end that is collapsed or unpaired opens nothing.
+    bool RunAssociationDialog(assoziation& end);
+    // For a new association. The tables are only proposed; null stands for the lowest one.
+    bool RunAssociationDialog(tabelle* first, tabelle* second);
 
     // events.cpp
     void FireModified();
@@ -225,6 +232,20 @@ private:
     std::int32_t ShowTableDialog(std::int32_t tableId);
     void OpenTableDialog(ElementId tableId);
 
+    // association_runner.cpp
+    std::int32_t ShowAssociationDialog(std::int32_t endId);
+    bool newassociation();
+    void OpenAssociationDialog(ElementId endId);
+    void OnNewAssociation();
+
+    // window_hook.cpp
+    std::int32_t GetHWndTarget() const;
+    void SetHWndTarget(std::int32_t window);
+    std::int32_t GetMsgList(std::int16_t at) const { return hook_.GetMsgList(at); }
+    void SetMsgList(std::int16_t at, std::int32_t message) { hook_.SetMsgList(at, message); }
+    Passage GetMsgPassage(std::int16_t at) const { return hook_.GetMsgPassage(at); }
+    void SetMsgPassage(std::int16_t at, Passage passage) { hook_.SetMsgPassage(at, passage); }
+
     // events.cpp
     void FireCheckKeyword(const std::string& word);
     void FireCheckName(const std::string& name, NameKind kind);
@@ -246,6 +267,7 @@ private:
     bool modified_ = false;
     ActionQueue actions_;
     int busyDepth_ = 0;
+    WindowHook hook_{*this};  // last, so that no message finds the control half destroyed
 };
 
 }  // namespace velk

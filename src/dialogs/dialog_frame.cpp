@@ -89,6 +89,11 @@ void DialogFrame::Exchange(const Button& box, bool& value) {
     takeValues_.emplace_back([box, &value] { value = box.IsChecked(); });
 }
 
+void DialogFrame::Exchange(const RadioGroup& choices, int& value) {
+    choices.Select(value);
+    takeValues_.emplace_back([choices, &value] { value = choices.Selection().value_or(value); });
+}
+
 void DialogFrame::LimitLength(const Edit& edit, std::size_t limit) {
     edit.SetLimit(limit);
     if (limit != kNoLimit) limits_.push_back({edit, limit});

@@ -77,6 +77,8 @@ protected:
     void Exchange(const Edit& edit, std::string& value, std::size_t limit = kNoLimit);
     void Exchange(const ValueEdit& edit, std::string& value, std::size_t limit = kNoLimit);
     void Exchange(const Button& box, bool& value);
+    // A value that is none of the choices selects no button, and stays unless the user picks one.
+    void Exchange(const RadioGroup& choices, int& value);
     // For OnInitDialog: no longer text can be typed, and OnOK refuses one that the model gave.
     void LimitLength(const Edit& edit, std::size_t limit);
 

@@ -20,13 +20,8 @@ std::string Joined(std::string first, std::string second, int shortNameLength = 
            Shortened(std::move(second), shortNameLength);
 }
 
-// A load can leave the two ends with unequal numbers of pairs; a missing half stays blank.
 std::string PlainText(const FieldPairs& pairs, std::size_t row) {
     return row < pairs.size() ? pairs[row].GetValue().name : std::string();
-}
-
-std::string ShownText(const FieldPairs& pairs, std::size_t row) {
-    return row < pairs.size() ? pairs[row].GetValue().GetText() : std::string();
 }
 
 std::size_t CountPairings(const assoziation& one, const assoziation& other) {
@@ -92,6 +87,10 @@ const IFieldValue& FieldPair::GetValue() const {
 const feld* FieldPair::GetField() const {
     const auto* field = std::get_if<feld*>(&operand);
     return field ? *field : nullptr;
+}
+
+std::string ShownText(const FieldPairs& pairs, std::size_t row) {
+    return row < pairs.size() ? pairs[row].GetValue().GetText() : std::string();
 }
 
 std::string_view GetCounterOperator(std::string_view joinOperator) {

@@ -18,10 +18,13 @@ namespace velk {
 
 class tabelle;
 
+// A field of the end's own table, or a constant.
+using Operand = std::variant<feld*, Value>;
+
 // One end's half of a pairing. The partner's half is the entry in the same place of its list.
 template <>
 struct GenericAttribList<IFieldValue> {
-    std::variant<feld*, Value> operand;  // a field of the end's own table, or a constant
+    Operand operand;
     int order = 0;
     std::string joinOperator = "=";
     Status status = Status::New;
@@ -34,6 +37,9 @@ using FieldPair = GenericAttribList<IFieldValue>;
 
 // In ascending order number. A removed pair is never reported, so none is kept.
 using FieldPairs = std::vector<FieldPair>;
+
+// A load can leave the two ends with unequal numbers of pairs; a missing half is blank.
+std::string ShownText(const FieldPairs& pairs, std::size_t row);
 
 struct JoinOperator {
     std::string_view name;

@@ -20,7 +20,32 @@ void TakeOver(assoziation& end, AssociationDraft& draft, std::size_t which) {
     end.description = draft.description;
 }
 
+AssociationDraft::End DraftOfEnd(const assoziation& end) {
+    return {end.name, end.mandatory, end.cardinality, end.pairs};
+}
+
 }  // namespace
+
+AssociationDraft DraftOf(const assoziation& end) {
+    return {.ends = {DraftOfEnd(end), DraftOfEnd(*end.GetPartner())},
+            .parent = end.parent ? 0U : 1U,
+            .deleteStatus = end.deleteStatus,
+            .writeStatus = end.writeStatus,
+            .changeParent = end.changeParent,
+            .active = end.active,
+            .description = end.description,
+            .attributes = end.Attributes()};
+}
+
+void ChangeAssociation(assoziation& end, AssociationDraft draft) {
+    assoziation& partner = *end.GetPartner();
+    TakeOver(end, draft, 0);
+    TakeOver(partner, draft, 1);
+    MarkChanged(end.status);
+    MarkChanged(partner.status);
+    end.Attributes() = std::move(draft.attributes);
+    end.Attributes().SetOwnerId(end.GetId());
+}
 
 void erdmodell::Clear() {
     fieldSelection_.Clear();

@@ -57,6 +57,10 @@ struct AssociationDraft {
     UdaList attributes;
 };
 
+// In both, the end given is the draft's first, and must have another.
+AssociationDraft DraftOf(const assoziation& end);
+void ChangeAssociation(assoziation& end, AssociationDraft draft);
+
 enum class TableRemoval { FromSchema, FromDiagram };
 
 struct SearchScope {

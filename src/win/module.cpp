@@ -11,6 +11,12 @@ HINSTANCE ThisModule() {
     return reinterpret_cast<HINSTANCE>(&__ImageBase);
 }
 
+void PinModule() {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_PIN | GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                       reinterpret_cast<const char*>(ThisModule()), &module);
+}
+
 std::string ModulePath() {
     return Narrow(WideModulePath());
 }

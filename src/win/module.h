@@ -9,6 +9,9 @@ namespace velk {
 
 HINSTANCE ThisModule();
 
+// Keeps the module loaded until the process ends, whoever frees it.
+void PinModule();
+
 // The full path of the module's file. Only the wide form can spell every folder's name.
 std::string ModulePath();
 std::wstring WideModulePath();
