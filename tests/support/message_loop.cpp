@@ -5,6 +5,11 @@
 namespace velk::test {
 namespace {
 
+// Under emulation Wine's desktop process dies soon after its start. A program that has learnt of
+// that process's X window for confining the pointer would die too, at its next loss of the focus.
+[[maybe_unused]] const HANDLE kForgottenWindow =
+    RemovePropA(GetDesktopWindow(), "__wine_x11_clip_window");
+
 constexpr DWORD kPatienceMs = 60'000;
 constexpr DWORD kPollMs = 10;
 
