@@ -202,6 +202,15 @@ TEST_F(IndexDialog, TheIndexesOfALinkedTableAreNeverSaved) {
     EXPECT_THAT(Export().Names(), ElementsAre("SetDBgeneral"));
 }
 
+TEST_F(IndexDialog, TheContainerMayLetGoOfTheControlWhileAnIndexIsSaved) {
+    On("GetID", [&](Event&) { Release(); });
+    Create([](ModalWindow& dialog) {
+        dialog.Type(IDC_INDEX_NAME, "Names");
+        Add(dialog, "Name");
+        dialog.Click(IDOK);
+    });
+}
+
 TEST_F(IndexDialog, AnyIndexButThePrimaryCanBeDeleted) {
     InTableDialog([](ModalWindow& dialog) {
         ExpectMessage(Message::IndexIsPrimary);
