@@ -87,6 +87,14 @@ public:
     // The part of a table or the association under the point, else the page line.
     PageHit HitTestPageBorder(Point point) const;
 
+    // invalidation.cpp
+    // These take the geometry as it stands: call them before a change and again after it.
+    void InvalidateTable(const tabelle& table);
+    void InvalidateElement(const assoziation& end);
+    void InvalidateAssociationPair(const assoziation& end);
+    void InvalidateTableAssociations(const tabelle& table);
+    void DeselectAll();
+
     // questions.cpp
     // Tells the user why when it refuses.
     bool RequestKeywordCheck(const std::string& name, NameRule rule) override;

@@ -1,4 +1,5 @@
 // OleControl's window: its class, its procedure, and its share of the focus and the keyboard.
+#include "win/key_state.h"
 #include "win/module.h"
 #include "win/ole_control.h"
 
@@ -51,7 +52,7 @@ bool WantsKey(const MSG& message) {
 }
 
 DWORD KeyModifiers() {
-    const auto bit = [](int key, DWORD value) { return GetKeyState(key) < 0 ? value : 0; };
+    const auto bit = [](int key, DWORD value) { return WasKeyDown(key) ? value : 0; };
     return bit(VK_SHIFT, 1) | bit(VK_CONTROL, 2) | bit(VK_MENU, 4);
 }
 
