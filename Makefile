@@ -1,17 +1,23 @@
 # make          builds both modules, build/win32/velk.ocx and build/win64/velk.ocx
 # make test     checks the sources and runs every test on all three platforms
+# make fuzz     runs each fuzzer for FUZZ_SECONDS
 # make format   formats the sources
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.cpp' -o -name '*.h')
 PORTABLE = $(shell grep -oP '"file": "\K$(CURDIR)/src/[^"]+' build/native/compile_commands.json)
 
-.PHONY: all test lint format packages
+.PHONY: all test fuzz lint format packages
 .NOTPARALLEL:
 
 all: module-win32 module-win64
 
-test: lint test-native test-win64 test-win32
+test: lint test-native test-fuzz test-win64 test-win32
+
+fuzz: packages
+	cmake --preset fuzz --log-level=WARNING -DFUZZ_SECONDS=$(FUZZ_SECONDS)
+	cmake --build --preset fuzz -j $(JOBS) --target fuzz
 
 lint: configure-native
 	@clang-format --dry-run --Werror $(SOURCES)

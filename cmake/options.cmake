@@ -12,14 +12,17 @@ else()
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_link_options(${sanitizers})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    if(VELK_FUZZ)
+        add_compile_options(-fsanitize=fuzzer-no-link)
+    endif()
 endif()
 
 # What our own code is held to; GoogleTest is built without it.
 add_library(velk_options INTERFACE)
 target_include_directories(velk_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(velk_options INTERFACE
-    -Wall -Wextra -Wpedantic -Wshadow=local -Wno-missing-field-initializers -Werror
-    -ffp-contract=off)
+    -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror
+    $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -ffp-contract=off)
 
 # velk_layer(<name> SOURCES <file>... [USES <library>...]) declares the library velk_<name>.
 function(velk_layer name)

@@ -29,8 +29,6 @@ struct GeneralRecord {
     std::string viewName;
     bool logical = false;
     std::string printOrientation;
-
-    bool operator==(const GeneralRecord&) const = default;
 };
 
 struct TableRecord {
@@ -48,8 +46,6 @@ struct TableRecord {
     std::string validationAttribute;
     std::int16_t areaNumber = 0;
     std::string type;
-
-    bool operator==(const TableRecord&) const = default;
 };
 
 struct PlacementRecord {
@@ -63,8 +59,6 @@ struct PlacementRecord {
     float height = 0;
     bool onGrid = false;
     std::int32_t linkId = 0;
-
-    bool operator==(const PlacementRecord&) const = default;
 };
 
 struct TriggerRecord {
@@ -72,8 +66,6 @@ struct TriggerRecord {
     std::string file;
     bool checkCrc = false;
     bool overridable = false;
-
-    bool operator==(const TriggerRecord&) const = default;
 };
 
 struct TableTriggerRecord {
@@ -105,8 +97,6 @@ struct FieldRecord {
     bool mandatory = false;
     bool caseSensitive = false;
     std::int16_t extent = 0;
-
-    bool operator==(const FieldRecord&) const = default;
 };
 
 struct FieldDetailsRecord {
@@ -128,8 +118,6 @@ struct FieldDetailsRecord {
     std::string codePage;
     std::string collation;
     std::int32_t linkId = 0;
-
-    bool operator==(const FieldDetailsRecord&) const = default;
 };
 
 // Without the link id, which comes in with 32 bits and goes out with 16.
@@ -144,8 +132,6 @@ struct IndexRecord {
     bool word = false;
     bool abbreviated = false;
     std::int16_t areaNumber = 0;
-
-    bool operator==(const IndexRecord&) const = default;
 };
 
 struct IndexEntryRecord {
@@ -154,8 +140,6 @@ struct IndexEntryRecord {
     std::int32_t fieldId = 0;
     std::int16_t position = 0;
     bool ascending = false;
-
-    bool operator==(const IndexEntryRecord&) const = default;
 };
 
 // An association end takes two records, since its event has the status between them.
@@ -171,8 +155,6 @@ struct EndRecord {
     std::int16_t cardinality = 0;
     Side side{};
     std::int16_t slot = 0;
-
-    bool operator==(const EndRecord&) const = default;
 };
 
 struct EndRulesRecord {
@@ -181,8 +163,6 @@ struct EndRulesRecord {
     std::int16_t writeStatus = 0;
     bool changeParent = false;
     bool active = false;
-
-    bool operator==(const EndRulesRecord&) const = default;
 };
 
 struct PairRecord {
@@ -193,8 +173,6 @@ struct PairRecord {
     std::int16_t order = 0;
     std::string joinOperator;
     std::string value;
-
-    bool operator==(const PairRecord&) const = default;
 };
 
 // Values of 64 bits travel as decimal texts.
@@ -207,8 +185,6 @@ struct SequenceRecord {
     std::string limit;
     bool limitActive = false;
     bool cycle = false;
-
-    bool operator==(const SequenceRecord&) const = default;
 };
 
 struct AreaRecord {
@@ -218,8 +194,6 @@ struct AreaRecord {
     AreaType type{};
     std::int16_t blockSize = 0;
     std::int16_t clusterSize = 0;
-
-    bool operator==(const AreaRecord&) const = default;
 };
 
 struct ExtentRecord {
@@ -228,8 +202,6 @@ struct ExtentRecord {
     std::int16_t type = 0;
     std::int32_t size = 0;
     std::string path;
-
-    bool operator==(const ExtentRecord&) const = default;
 };
 
 struct UdaDefinitionRecord {
@@ -247,8 +219,6 @@ struct UdaRecord {
     std::int32_t ownerId = 0;
     std::string name;
     std::string value;
-
-    bool operator==(const UdaRecord&) const = default;
 };
 
 }  // namespace velk

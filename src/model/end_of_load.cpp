@@ -79,9 +79,7 @@ void erdmodell::LinkAssociations(bool allSlots) {
 }
 
 void erdmodell::PairEnds(tabelle& table) {
-    const auto available = [&](const assoziation& end) {
-        return !end.GetPartner() && end.GetTable().depth_ >= table.depth_;
-    };
+    const auto available = [](const assoziation& end) { return !end.GetPartner(); };
     std::vector<assoziation*> collapsed;
     for (assoziation* end : table.GetEnds().Snapshot()) {
         if (end->GetPartner()) continue;
@@ -124,7 +122,10 @@ bool erdmodell::EnsureDefaultAreas() {
     bool added = false;
     for (const auto& [areaName, type, number, blockSize] : kFixedAreas) {
         if (FindAreaByName(areaName)) continue;
-        AddArea({.type = type, .number = number, .name = areaName, .blockSize = blockSize})
+        const ElementId id = NewId();
+        if (FindAreaByName(areaName)) continue;  // the container has loaded it while it answered
+        AddArea(
+            {.id = id, .type = type, .number = number, .name = areaName, .blockSize = blockSize})
             .AddExtent();
         added = true;
     }

@@ -1,0 +1,262 @@
+// Loading and reporting through the module's dispatch methods and events.
+#include <limits>
+
+#include "resources/dialogs/sequence.h"
+#include "support/fixture.h"
+
+namespace velk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Arguments = std::vector<Value>;
+
+constexpr int kNew = 1;
+constexpr int kChanged = 2;
+constexpr int kDeleted = 3;
+
+Schema EveryKindOfObject() {
+    const Trigger trigger = {"WRITE", "code", "trigger.p"};
+    return {.definitions = {{"File", "a"}, {"Field", "b"}, {"Reference", "c"}},
+            .tables = {{.id = 1,
+                        .fields = {{.id = 11, .trigger = trigger, .attributes = {{"b", "2"}}}},
+                        .indexes = {{.id = 15, .fields = {{11}}}},
+                        .triggers = {trigger},
+                        .attributes = {{"a", "1"}}},
+                       {.id = 2, .x = 8, .fields = {{21}}}},
+            .associations = {{.id = 31,
+                              .parent = {1, {{11}}},
+                              .child = {2, {{21}}},
+                              .attributes = {{"c", "3"}}}},
+            .sequences = {{41}},
+            .areas = {{51}}};
+}
+
+class Exchange : public ControlTest {
+protected:
+    bool Send(std::string_view loader, Arguments arguments, const Arguments& more = {}) {
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        Value accepted;
+        EXPECT_EQ(TryInvoke(loader, DISPATCH_METHOD, arguments, &accepted), S_OK) << loader;
+        Pump();
+        return static_cast<bool>(accepted);
+    }
+
+    static Arguments Joined(Arguments first, const Arguments& second) {
+        first.insert(first.end(), second.begin(), second.end());
+        return first;
+    }
+};
+
+TEST_F(Exchange, AFreshLoadReportsOnlyTheSettings) {
+    EXPECT_EQ(Load(EveryKindOfObject()).Count("Modified"), 0);
+    EXPECT_TRUE(Get("candraw"));
+    const Arguments settings = {
+        "Gr\xF6\xDF"
+        "e",
+        "2.0",
+        -1.5F,
+        -2.25F,
+        84,
+        21,
+        0x107,
+        3,
+        1,
+        5,
+        true,
+        "view",
+        true,
+        ""};
+    Send("SetERDgeneral", settings);
+    EXPECT_EQ(Export().Only().arguments, settings);
+    EXPECT_TRUE(Get("raster"));
+}
+
+TEST_F(Exchange, AnAdditiveLoadComesBackInOrderAndOnce) {
+    Load({});
+    Load(EveryKindOfObject(), LoadMode::Additive);
+    EXPECT_EQ(Export().Names(),
+              (std::vector<std::string>{
+                  "SetDBgeneral",   "SetDBfieldtrigger", "SetDBfield1",      "SetDBfield2",
+                  "SetDBUDA",       "SetDBindexfield",   "SetDBindex",       "SetDBassofield",
+                  "SetDBUDA",       "SetDBassociation",  "SetDBfiletrigger", "SetDBfile1",
+                  "SetDBfile2",     "SetDBUDA",          "SetDBfield1",      "SetDBfield2",
+                  "SetDBassofield", "SetDBassociation",  "SetDBfile1",       "SetDBfile2"}));
+    EXPECT_EQ(Received().back().Name(), "EndOfTransmission");
+    EXPECT_THAT(Export().Names(), ElementsAre("SetDBgeneral"));
+}
+
+// No two arguments of a call are alike, apart from the flags, which the two rounds tell apart as
+// far as neighbours go.
+TEST_F(Exchange, EveryArgumentComesBackIntact) {
+    for (const bool a : {true, false}) {
+        const bool b = !a;
+        const struct {
+            std::string name;
+            Arguments both;
+            Arguments loadOnly;
+            Arguments reportOnly;
+        } objects[] = {
+            {"file1",
+             {1, "Name", "dump", "?", "\x80\xE4\x9F", kUnknown, a, b, "e", "m", "la", "ma", 6,
+              "PROGRESS_TEMP-TABLE"}},
+            {"file2", {1, 1.5F, 2.5F, 12.5F, 9.5F, a, 70000}, {"linked"}, {kNew}},
+            {"filetrigger", {1, "FIND", "co\r\nde", "f.p", a, b}, {}, {kNew}},
+            {"field1",
+             {1, 11, "Field", "decimal", "?", "l", "cl", kUnknown, 20, 3, 4, "d", "h", a, b, 5}},
+            {"field2",
+             {1, 11, "e", "m", "1", "2", "3", "4", "5", "6", "va", 80000, 7, "9M", 2, "cp", "co",
+              90000},
+             {"linked"},
+             {kNew}},
+            {"fieldtrigger", {1, 11, "code", "a.p", a, b}, {}, {kNew}},
+            {"index", {1, 15, "Index", "d", a, b, a, b, a, 8}, {0x10009, "linked"}, {9, kNew}},
+            {"indexfield", {1, 15, 11, 2, a}, {false}, {kNew}},
+            {"association",
+             {1, 31, 32, "?", "d", false, "Name", a, -1, 3, 4},
+             {b, 5, 6, a, b},
+             {kNew, b, 5, 6, a, b}},
+            {"assofield", {77, 1, 31, -1, 2, "Begins", "constant"}, {}, {kNew}},
+            {"UDA", {"SubField", 11, "Note", "\xA7 1"}, {}, {kChanged}},
+        };
+        Load({.general = {.viewName = "view"}, .definitions = {{"SubField", "Note"}}});
+        Call("SetERD", 1);
+        for (const auto& o : objects) EXPECT_TRUE(Send("SetERD" + o.name, o.both, o.loadOnly));
+        Run("SetERDupdate");
+
+        const Events events = Export();
+        for (const auto& o : objects) {
+            EXPECT_EQ(events.Named("SetDB" + o.name).Only().arguments,
+                      Joined(o.both, o.reportOnly));
+        }
+    }
+}
+
+TEST_F(Exchange, AQuestionMarkBecomesTheUnknownValueInFieldsAndIndexes) {
+    Load({.tables = {{1}}});
+    Call("SetERD", 1);
+    Call("SetERDfield1", 1, 11, "f", "?", "?", "?", "?", "?", 1, 1, 1, "?", "?", false, false, -3);
+    Call("SetERDfield2", 1, 11, "?", "?", "?", "?", "?", "?", "?", "?", "?", 1, 1, "?", 1, "?", "?",
+         -1, "");
+    Call("SetERDindex", 1, 15, "i", "?", false, false, false, false, false, 6, -1, "");
+
+    const Events events = Export();
+    const char* const u = kUnknown;
+    EXPECT_THAT(events.Named("SetDBfield1").Only().arguments,
+                ElementsAre(1, 11, "f", "?", "?", u, u, u, 1, 1, 1, u, u, false, false, 0));
+    EXPECT_THAT(events.Named("SetDBfield2").Only().arguments,
+                ElementsAre(1, 11, u, u, u, u, u, u, u, u, u, 1, 1, "?", 1, "?", "?", -1, kNew));
+    EXPECT_EQ(events.Named("SetDBindex").Only()["description"], u);
+}
+
+// Sequences load as known, so it takes an edit to hear of one.
+TEST_F(Exchange, SequenceValuesKeepAllTheirBitsAndSaturateBeyond) {
+    Load({.sequences = {{.id = 41,
+                         .number = 7,
+                         .initial = " -9007199254740993x",
+                         .increment = "4294967297",
+                         .limit = "99999999999999999999",
+                         .limitActive = true,
+                         .cycle = true}}});
+    ExpectDialog([](ModalWindow& dialog) {
+        dialog.Select(IDC_SEQUENCE_LIST, "sequence41");
+        dialog.Type(IDC_SEQUENCE_NAME, "renamed");
+        dialog.Click(IDC_SEQUENCE_SAVE);
+        dialog.Click(IDOK);
+    });
+    Run("sequences");
+    EXPECT_THAT(Export().Named("SetDBsequence").Only().arguments,
+                ElementsAre(41, "renamed", 7, "-9007199254740993", "4294967297",
+                            "9223372036854775807", true, true, kChanged));
+}
+
+TEST_F(Exchange, TheEndOfAFreshLoadReportsWhatItMends) {
+    const Events load =
+        Load({.tables = {{.id = 1, .area = 0, .fields = {{11}}, .indexes = {{15}}}, {2}},
+              .associations = {{.id = 31, .parent = {1, {{11}}}, .child = {2}}},
+              .areas = {{.id = 51, .number = 9, .blockSize = 128, .clusterSize = 8, .extents = {}}},
+              .standardAreas = false});
+    EXPECT_EQ(load.Count("Modified"), 4);
+
+    const Events events = Export();
+    EXPECT_EQ(events.Named("SetDBindex").Only()["status"], kDeleted);
+    EXPECT_THAT(events.Named("SetDBassociation").Values("status"), ElementsAre(kDeleted, kDeleted));
+    EXPECT_THAT(events.Named("SetDBfile1").Values("area"), ElementsAre(9, 6));
+    EXPECT_THAT(events.Named("SetDBfile2").Values("status"), ElementsAre(kChanged, 5));
+    const Events areas = events.Named("SetDBArea");
+    ASSERT_EQ(areas.size(), 3U);
+    EXPECT_THAT(areas[0].arguments,
+                ElementsAre(kFirstNewId + 1, "Primary Recovery Area", 3, 3, 64, 1, kNew));
+    EXPECT_THAT(areas[2].arguments, ElementsAre(51, "area51", 9, 6, 128, 8, 5));
+    EXPECT_THAT(events.Named("SetDBAreaExtent").back().arguments,
+                ElementsAre(51, 1, 0, 0, ".", kNew));
+}
+
+TEST_F(Exchange, AnAdditiveLoadWarnsOfTheNamesThatItChanged) {
+    Load({.tables = {{.id = 1, .name = "Order"}}});
+    ExpectMessage(Message::TablesRenamed);
+    ExpectMessage(Message::FieldsRenamed);
+    const Events load =
+        Load({.tables = {{.id = 2, .name = "ORDER", .fields = {{21, "a"}, {22, "A"}}}}},
+             LoadMode::Additive);
+    EXPECT_EQ(load.Count("Modified"), 1);
+
+    const Events events = Export();
+    EXPECT_EQ(events.Named("SetDBfile1").Only()["tablename"], "ORDER0");
+    EXPECT_THAT(events.Named("SetDBfield1").Values("fieldname"), ElementsAre("a", "A0"));
+}
+
+TEST_F(Exchange, TheSelectionOfAViewHasOneEndForAllThatLeaveIt) {
+    Load({.general = {.viewName = "view"}, .tables = {{1}}});
+    Run("GetSelERD");
+    EXPECT_THAT(TakeEvents().Names(), ElementsAre("EndOfTransmission"));
+
+    Load({.tables = {{.id = 2, .fields = {{21}}}},
+          .associations = {{.id = 31, .parent = {2, {{21}}}}, {.id = 33, .parent = {2, {{21}}}}}},
+         LoadMode::Additive);
+    Run("GetSelERD");
+    const Events events = TakeEvents();
+    EXPECT_THAT(events.Names(),
+                ElementsAre("SetDBfield1", "SetDBfield2", "SetDBassofield", "SetDBassociation",
+                            "SetDBfile1", "SetDBfile2", "EndOfTransmission"));
+    EXPECT_EQ(events[2]["value"], "field21");
+    EXPECT_EQ(events[3]["asso_id"], 33);
+    EXPECT_EQ(Export().Named("SetDBfile2").Only()["status"], kNew);
+}
+
+TEST_F(Exchange, ALoadThatIsUnderWayCanBeShownAndReported) {
+    Load({});
+    Call("SetERD", 1);
+    EXPECT_FALSE(Get("candraw"));
+    const Table table = {.id = 1, .x = std::numeric_limits<float>::quiet_NaN(), .fields = {{11}}};
+    PostTable(*this, table);
+    EXPECT_FALSE(test::Send(*this, table)) << "The table is created only by the posted action";
+    Pump();
+    test::Send(*this, table);
+    test::Send(*this, Association{.id = 31, .parent = {1, {{11}}}, .child = {1, {{11}}}});
+
+    Put("tableview", 3);
+    Put("candraw", true);
+    Picture::Repainted(Window());
+    Run("GetSelERD");
+    const Events events = Export();
+    EXPECT_THAT(events.Named("SetDBassociation").Values("asso_id"), ElementsAre(32, 31));
+    EXPECT_EQ(events.Named("SetDBfile2").Only()["x"], 0);
+}
+
+TEST_F(Exchange, AHandlerCannotEmptyTheDocumentUntilTheTransmissionHasEnded) {
+    Load({});
+    Load(EveryKindOfObject(), LoadMode::Additive);
+    On("SetDBfield1", [&](Event&) { EXPECT_FALSE(Call("SetERD", 0)); });
+    EXPECT_THAT(Export().Named("SetDBfile2").Values("tab_id"), ElementsAre(1, 2));
+    EXPECT_TRUE(Get("candraw"));
+
+    On("EndOfTransmission", [&](Event&) { EXPECT_TRUE(Call("SetERD", 0)); });
+    Run("GetERD");
+    TakeEvents();
+    Run("GetSelERD");
+    EXPECT_THAT(Received().Named("SetDBfile1"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace velk::test

@@ -1,0 +1,91 @@
+#include "model/document_fixture.h"
+
+namespace velk::test {
+namespace {
+
+using testing::ElementsAre;
+
+using Elements = DocumentTest;
+
+TEST_F(Elements, FieldsAndIndexesKeepTheirOrder) {
+    tabelle& table = Table(1);
+    table.CreateField(11, "b", "integer", 20, "X");
+    table.CreateField(12, "C", "integer", 10, "z");
+    table.CreateField(13, "A", "integer", 10, "y");
+    EXPECT_THAT(Ids(table.GetFields()), ElementsAre(12, 13, 11));
+    table.SetFieldOrder(FieldOrder::ByName);
+    EXPECT_THAT(Ids(table.GetFields()), ElementsAre(13, 11, 12));
+    table.SetFieldOrder(FieldOrder::ByLabel);
+    EXPECT_THAT(Ids(table.GetFields()), ElementsAre(11, 13, 12));
+    table.SetFieldOrder(FieldOrder{7});
+    table.CreateField(14, "a", "integer", 0, "a");
+    EXPECT_THAT(Ids(table.GetFields()), ElementsAre(11, 13, 12, 14));
+
+    for (const char* name : {"ORDERS", "custnum", "Alpha", "orders"}) table.CreateIndex(0, name);
+    EXPECT_THAT(Each(table.GetIndexes(), &index::name),
+                ElementsAre("Alpha", "custnum", "orders", "ORDERS"));
+}
+
+TEST_F(Elements, TheKeyLevelIsThatOfTheStrongestActiveIndex) {
+    tabelle& table = Table(1);
+    feld& field = Field(table, 11);
+    index& primary = Index(table, 21, {&field});
+    primary.primary = true;
+    primary.active = false;
+    EXPECT_EQ(table.GetFieldListText(field), "    f11");
+    index& plain = Index(table, 22, {&field});
+    EXPECT_EQ(table.GetKeyLevel(field), KeyLevel::Indexed);
+    plain.unique = true;
+    EXPECT_EQ(table.GetKeyLevel(field), KeyLevel::Unique);
+    primary.active = true;
+    EXPECT_EQ(table.GetKeyLevel(field), KeyLevel::Primary);
+    EXPECT_EQ(table.GetFieldListText(field), "(i) f11");
+}
+
+TEST_F(Elements, ExtentNumbersAreUniqueAndCountOnFromTheHighest) {
+    area storage;
+    for (const int number : {-1, 4, 2, 4, -1, INT32_MAX, -1}) storage.AddExtent({number});
+    EXPECT_THAT(Each(storage.extents, &areaextent::number), ElementsAre(INT32_MAX, 5, 2, 4, 1));
+}
+
+TEST_F(Elements, AttributesAreMatchedExactlyAndOrderedByNumber) {
+    const UdaList& list = document.GetUdaDefinitions(UdaScope::File);
+    const auto define = [&](const char* level, const char* name, int order) {
+        document.AddUdaDefinition({.level = level, .order = order, .name = name});
+        return Each(list, &UDA::name);
+    };
+    define("File", "a", 1);
+    define("subfile", "b", 5);
+    EXPECT_THAT(define("Table", "unknown level", 2), ElementsAre("a", "b"));
+    EXPECT_THAT(define("File", "c", 5), ElementsAre("a", "c", "b"));
+    EXPECT_THAT(define("subfile", "b", 5), ElementsAre("a", "c", "b"));
+    EXPECT_THAT(define("File", "a", 7), ElementsAre("c", "b", "a"));
+    EXPECT_THAT(define("file", "a", 0), ElementsAre("a", "c", "b", "a"));
+}
+
+TEST(TableTypes, OnlyTheShortNameIgnoresCapitals) {
+    const std::pair<const char*, TableKind> cases[] = {
+        {"Progress", TableKind::Table},
+        {"PROGRESS_TEMP-TABLE", TableKind::TempTable},
+        {"progress_table", TableKind::Unknown},
+        {"", TableKind::Unknown},
+    };
+    for (const auto& [name, kind] : cases) {
+        const TableType& type = TableTypeRegistry::Find(name);
+        EXPECT_EQ(type.number, kind) << name;
+        EXPECT_TRUE(std::ranges::is_sorted(type.dataTypes, {}, &DataType::name)) << name;
+    }
+}
+
+TEST(TableViewModes, CodesComeBackWithoutTheBitsThatMeanNothing) {
+    const std::pair<int, int> cases[] = {{0, 1},    {4, 1},         {7, 7},         {2, 2},
+                                         {0x18, 1}, {0x106, 0x106}, {0x105, 0x101}, {-1, 0x107}};
+    TableViewType view;
+    for (const auto& [given, kept] : cases) {
+        view.SetCode(given);
+        EXPECT_EQ(view.GetCode(), kept) << given;
+    }
+}
+
+}  // namespace
+}  // namespace velk::test

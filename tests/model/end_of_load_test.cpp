@@ -1,0 +1,124 @@
+#include "model/document_fixture.h"
+
+namespace velk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using EndOfLoad = DocumentTest;
+
+TEST_F(EndOfLoad, PairingChoosesAParentOnlyWhereThereIsNone) {
+    const struct {
+        const char* name;
+        int firstCardinality;
+        bool secondIsParent;
+        bool firstBecomesParent;
+    } cases[] = {
+        {"the first end stands for one", assoziation::kOne, false, true},
+        {"the first end stands for many", assoziation::kMany, false, false},
+        {"the container has chosen", assoziation::kOne, true, false},
+    };
+    for (const auto& c : cases) {
+        document.Clear();
+        assoziation& first = End(Table(1), 11, 12);
+        assoziation& second = End(Table(2), 12, 11);
+        first.cardinality = c.firstCardinality;
+        second.parent = c.secondIsParent;
+        document.LinkAssociations(false);
+        EXPECT_EQ(first.GetPartner(), &second) << c.name;
+        EXPECT_EQ(first.parent, c.firstBecomesParent) << c.name;
+        EXPECT_NE(first.parent, second.parent) << c.name;
+    }
+}
+
+TEST_F(EndOfLoad, AViewCollapsesTheEndsThatLeaveIt) {
+    document.viewName = "";
+    tabelle& table = Table(1);
+    for (const int id : {31, 35, 33}) End(table, id, id + 1);
+    End(table, 21, 22);
+    End(table, 22, 21);
+    document.LinkAssociations(false);
+    EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(22, 21, 35));
+    EXPECT_THAT(Each(table.GetEnds(), &assoziation::collapsedCount), ElementsAre(0, 0, 3));
+
+    // A later load does not pair a collapsed end again, and replaces it by those that it collapses.
+    const assoziation& late = End(Table(2), 36, 35);
+    End(table, 23, 24);
+    document.LinkAssociations(false);
+    EXPECT_TRUE(late.IsCollapsed());
+    EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(23, 22, 21));
+    EXPECT_THAT(Ids(table.GetEnds().Deleted()), IsEmpty());
+}
+
+TEST_F(EndOfLoad, WithoutAViewALoneEndVanishesAndAClaimedPartnerIsNotShared) {
+    tabelle& table = Table(1);
+    End(table, 31, 99);
+    End(table, 33, 36);
+    End(table, 35, 36);
+    const assoziation& wanted = End(Table(2), 36, 35);
+    document.LinkAssociations(false);
+    EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(35));
+    EXPECT_EQ(wanted.GetPartner(), table.FindAssociation(35));
+    EXPECT_THAT(Ids(table.GetEnds().Deleted()), IsEmpty());
+}
+
+TEST_F(EndOfLoad, EmptyEndsAndIndexesAreReportedAsDeletedAndKeepTheirIds) {
+    tabelle& one = Table(1);
+    tabelle& other = Table(2);
+    End(one, 11, 12).status = Status::New;
+    End(other, 12, 11).pairs.clear();
+    one.CreateIndex(40, "empty");
+    document.LinkAssociations(false);
+
+    EXPECT_TRUE(document.DropInvalidElements());
+    EXPECT_THAT(Ids(one.GetEnds().Deleted()), ElementsAre(11));
+    EXPECT_THAT(Ids(other.GetEnds().Deleted()), ElementsAre(12));
+    EXPECT_THAT(Ids(one.GetIndexes().Deleted()), ElementsAre(40));
+    EXPECT_FALSE(document.DropInvalidElements());
+    document.ComputeMaxId();
+    EXPECT_EQ(document.NewId(), 41);
+}
+
+TEST_F(EndOfLoad, TheFixedAreasAreAddedByExactNameAndEveryAreaGetsAnExtent) {
+    document.AddArea({.id = 50, .number = 7, .name = "schema area"});
+    EXPECT_TRUE(document.EnsureDefaultAreas());
+    EXPECT_TRUE(document.AddDefaultExtents());
+    const auto summary = [](const area& a) {
+        return std::tuple(a.id, a.name, a.number, a.type, a.blockSize, a.extents.back().number);
+    };
+    EXPECT_THAT(Each(document.GetAreas(), summary),
+                ElementsAre(std::tuple(3, "Primary Recovery Area", 3, AreaType::BeforeImage, 64, 1),
+                            std::tuple(2, "Schema Area", 6, AreaType::Data, 32, 1),
+                            std::tuple(50, "schema area", 7, AreaType::Data, 0, 1)));
+    EXPECT_FALSE(document.EnsureDefaultAreas() || document.AddDefaultExtents());
+}
+
+TEST_F(EndOfLoad, AFixedAreaThatTheContainerLoadsWhileAskedIsNotAddedTwice) {
+    host.answerId = [&] {
+        if (document.GetAreas().empty()) document.AddArea({.id = 50, .name = "Schema Area"});
+        return 60;
+    };
+    document.EnsureDefaultAreas();
+    EXPECT_THAT(Each(document.GetAreas(), &area::name),
+                ElementsAre("Primary Recovery Area", "Schema Area"));
+}
+
+TEST_F(EndOfLoad, WhatLiesInAFixedAreaMovesToTheLowestDataArea) {
+    tabelle& moved = Table(1);
+    tabelle& staying = Table(2);
+    index& key = Index(staying, 21, {});
+    moved.areaNumber = 0;
+    key.areaNumber = 5;
+    for (const int number : {6, 12, 9}) document.AddArea({.number = number});
+    document.AddArea({.type = AreaType::BeforeImage, .number = 8});
+
+    EXPECT_TRUE(document.MoveToDataArea());
+    EXPECT_EQ(std::pair(moved.areaNumber, moved.status), std::pair(9, Status::Changed));
+    EXPECT_EQ(std::pair(key.areaNumber, key.status), std::pair(9, Status::Changed));
+    EXPECT_EQ(std::pair(staying.areaNumber, staying.status), std::pair(6, Status::Unchanged));
+    EXPECT_FALSE(document.MoveToDataArea());
+}
+
+}  // namespace
+}  // namespace velk::test
