@@ -107,8 +107,9 @@ const EventType& Server::EventNamed(std::string_view name) const {
     throw std::runtime_error("The control has no event " + std::string(name));
 }
 
-ComPtr<IUnknown> Server::Create(const CLSID& classId) const {
-    const auto getClassObject = EntryPoint<decltype(DllGetClassObject)>("DllGetClassObject");
+ComPtr<IUnknown> Server::Create(HMODULE module, const CLSID& classId) {
+    const auto getClassObject =
+        EntryPoint<decltype(DllGetClassObject)>(module, "DllGetClassObject");
     ComPtr<IClassFactory> factory;
     Require(getClassObject(classId, IID_PPV_ARGS(&factory)), "DllGetClassObject");
     ComPtr<IUnknown> object;

@@ -31,12 +31,17 @@ public:
     const EventType& EventNamed(std::string_view name) const;
     const EventType& EventWithId(DISPID id) const { return events_.at(id); }
 
-    ComPtr<IUnknown> Create(const CLSID& classId) const;
+    ComPtr<IUnknown> Create(const CLSID& classId) const { return Create(module_, classId); }
+    static ComPtr<IUnknown> Create(HMODULE module, const CLSID& classId);
     bool CanUnloadNow() const;
 
     template <typename Function>
     Function* EntryPoint(const char* name) const {
-        return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module_, name)));
+        return EntryPoint<Function>(module_, name);
+    }
+    template <typename Function>
+    static Function* EntryPoint(HMODULE module, const char* name) {
+        return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
     }
 
 private:
