@@ -20,7 +20,7 @@ void CVelkCtrl::OpenAssociationDialog(ElementId endId) {
 }
 
 void CVelkCtrl::OnNewAssociation() {
-    if (RunAssociationDialog(nullptr, nullptr)) UpdateExtent();
+    if (RunAssociationDialog(nullptr, nullptr)) ShowChanges();
 }
 
 bool CVelkCtrl::RunAssociationDialog(assoziation& end) {

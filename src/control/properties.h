@@ -9,6 +9,9 @@ namespace velk {
 // The values of the property `ok`. The container may write any other as well.
 enum class Answer : std::int16_t { Refused = 0, Accepted = 1, Open = 2 };
 
+// The values of the property `clipboard`. Any other does nothing.
+enum class ClipboardRequest : std::int16_t { Forget = 0, Read = 1 };
+
 // None of them is saved with the control.
 struct Properties {
     // Modes of the pointer.
@@ -31,7 +34,7 @@ struct Properties {
     std::string retparam;
 
     bool edit = true;
-    std::int16_t clipboard = 0;
+    ClipboardRequest clipboard = ClipboardRequest::Forget;
 
     // Kept for the container alone.
     bool updateassoview = false;

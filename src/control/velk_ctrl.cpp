@@ -29,6 +29,9 @@ LRESULT CVelkCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             OnMouseWheel(GET_KEYSTATE_WPARAM(wParam), GET_WHEEL_DELTA_WPARAM(wParam),
                          {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
             return TRUE;
+        case WM_KEYDOWN: OnKeyDown(wParam); break;
+        case WM_SYSKEYDOWN: OnSysKeyDown(wParam); break;
+        case WM_COMMAND: OnCommand(LOWORD(wParam)); return 0;
         case WM_DESTROY: OnDestroy(); break;
     }
     return OleControl::WindowProc(message, wParam, lParam);

@@ -16,8 +16,10 @@
 #include "drawing/scene.h"
 #include "drawing/zeichenmittel.h"
 #include "exchange/loader.h"
+#include "exchange/selection_lists.h"
 #include "model/erdmodell.h"
 #include "text/debugger.h"
+#include "text/line_buffer.h"
 #include "text/names.h"
 #include "text/sprachen.h"
 #include "win/handle.h"
@@ -75,8 +77,6 @@ public:
     void ZoomOutAt(Point point);
     void IncreaseSize() { SetPrintScale(LargerPrintScale(document_.printScale)); }
     void DecreaseSize() { SetPrintScale(SmallerPrintScale(document_.printScale)); }
-    void CenterOnFoundTable();
-    bool SetNextSearch();
 
     // scrolling.cpp
     // Also moves the origin, if more of the diagram is out of sight than has to be.
@@ -197,6 +197,10 @@ private:
     void OnAssociationViewChanged();
     void OnTableViewChanged();
     void OnRasterChanged();
+    void OnFieldorderChanged();
+    void OnErdviewChanged();
+    FieldOrder GetFieldOrder() const;
+    void ApplyFieldOrder();
 
     // scrolling.cpp
     void MoveOrigin(PointF by);
@@ -218,6 +222,44 @@ private:
     bool printersetup();
     bool printERD();
     void UsePrinter(Printer printer);
+
+    // commands.cpp
+    void OnCommand(int command);
+    bool newtable();
+    void OnNewTable();
+    tabelle* CreateNewTable();
+    void ShowChanges();
+    bool ConfirmDeletion(Message question, UINT defaultButton = MB_DEFBUTTON2);
+    void FinishDeletion();
+    bool deletetable();
+    bool OnDeleteTable();
+    bool deleteassociation();
+    bool OnDeleteAssociation();
+    bool addtable();
+    bool removetable();
+    void OnRemoveTable();
+    bool DeleteSelectedFields();
+    void DeleteSelection();
+
+    // keyboard.cpp
+    void OnKeyDown(WPARAM key);
+    void OnSysKeyDown(WPARAM key);
+    void ActOnKey(WPARAM key, bool ctrl);
+    void GrowSelectedTables(Axis axis, float units);
+    void GrowTable(tabelle& table, Axis axis, float units);
+
+    // search.cpp
+    bool SetSearch(const std::string& pattern, const std::string& type);
+    bool RunFindDialog();
+    bool SetNextSearch();
+    void CenterOnFoundTable();
+
+    // lists.cpp
+    std::string GetSelFiles(TableListing mode) const;
+    std::string GetSelFields(std::int16_t mode) const;
+    std::string GetSelReferences(std::int16_t mode) const;
+    void OnClipboardChanged();
+    std::string GetClipboardLine();
 
     // export.cpp
     bool GetERD();
@@ -272,6 +314,8 @@ private:
     ScrollBars scrollBars_;
     std::optional<Size> clientSize_;  // that the bars were made for; none has them made anew
     std::string pendingBitmap_;       // the file that the next paint writes
+    SearchQuery search_;
+    LineBuffer clipboardLines_;
     bool modified_ = false;
     ActionQueue actions_;
     int busyDepth_ = 0;

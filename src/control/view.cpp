@@ -95,19 +95,6 @@ void CVelkCtrl::SetPrintScale(int scale) {
     InvalidateOCX();
 }
 
-void CVelkCtrl::CenterOnFoundTable() {
-    document_.CenterOnFoundTable(GetClientSize());
-    RecalcTableSizes();
-    UpdateScrollBars();
-    InvalidateOCX();
-}
-
-bool CVelkCtrl::SetNextSearch() {
-    document_.FindNext();
-    CenterOnFoundTable();
-    return true;
-}
-
 void CVelkCtrl::OnAssociationViewChanged() {
     document_.associationView = AssociationView{properties_.associationview};
     RecalcTableSizes();
@@ -127,6 +114,28 @@ void CVelkCtrl::OnRasterChanged() {
     if (!properties_.raster) {
         for (tabelle& table : document_.GetTables()) table.onGrid = false;
     }
+    InvalidateOCX();
+}
+
+void CVelkCtrl::OnFieldorderChanged() {
+    document_.fieldOrder = GetFieldOrder();
+    ApplyFieldOrder();
+}
+
+// The order for new tables stays as it is.
+void CVelkCtrl::OnErdviewChanged() {
+    document_.erdView = properties_.erdview;
+    ApplyFieldOrder();
+}
+
+// In the view that shows labels, the alphabetical order is theirs.
+FieldOrder CVelkCtrl::GetFieldOrder() const {
+    const FieldOrder order{properties_.fieldorder};
+    return order == FieldOrder::ByName && properties_.erdview == 1 ? FieldOrder::ByLabel : order;
+}
+
+void CVelkCtrl::ApplyFieldOrder() {
+    for (tabelle& table : document_.GetTables()) table.SetFieldOrder(GetFieldOrder());
     InvalidateOCX();
 }
 

@@ -68,6 +68,14 @@ struct SearchScope {
     bool fields = false;
 };
 
+// Looks for the words "Tab" and "Field" in the container's text; "None" overrules both.
+SearchScope ParseSearchScope(std::string_view type);
+
+struct SearchQuery {
+    std::string pattern = "*";
+    SearchScope scope;
+};
+
 // "*" stands for any run of characters; capitals are ignored.
 bool MatchesPattern(std::string_view text, std::string_view pattern);
 

@@ -44,6 +44,12 @@ bool Matches(const tabelle& table, std::string_view pattern, SearchScope scope) 
 
 }  // namespace
 
+SearchScope ParseSearchScope(std::string_view type) {
+    const auto has = [&](std::string_view word) { return type.find(word) != type.npos; };
+    if (has("None")) return {.tables = false, .fields = false};
+    return {.tables = has("Tab"), .fields = has("Field")};
+}
+
 bool MatchesPattern(std::string_view text, std::string_view pattern) {
     return MatchesExactly(ToLower(text), ToLower(pattern));
 }

@@ -17,4 +17,10 @@ inline bool WasKeyDown(int key) {
     return GetKeyState(key) < 0;
 }
 
+// Likewise: the sum of 1 for Shift, 2 for Ctrl and 4 for Alt.
+inline short KeyModifiers() {
+    const auto bit = [](int key, int value) { return WasKeyDown(key) ? value : 0; };
+    return static_cast<short>(bit(VK_SHIFT, 1) | bit(VK_CONTROL, 2) | bit(VK_MENU, 4));
+}
+
 }  // namespace velk

@@ -51,11 +51,6 @@ bool WantsKey(const MSG& message) {
     return isKey && message.wParam != VK_TAB;
 }
 
-DWORD KeyModifiers() {
-    const auto bit = [](int key, DWORD value) { return WasKeyDown(key) ? value : 0; };
-    return bit(VK_SHIFT, 1) | bit(VK_CONTROL, 2) | bit(VK_MENU, 4);
-}
-
 }  // namespace
 
 void OleControl::CreateControlWindow(HWND parent) {
