@@ -1,4 +1,5 @@
 # make          builds both modules, build/win32/velk.ocx and build/win64/velk.ocx
+# make run      opens the example container, or saves its diagram when there is no display
 # make test     checks the sources and runs every test on all three platforms
 # make fuzz     runs each fuzzer for FUZZ_SECONDS
 # make format   formats the sources
@@ -8,10 +9,14 @@ FUZZ_SECONDS ?= 600
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.cpp' -o -name '*.h')
 PORTABLE = $(shell grep -oP '"file": "\K$(CURDIR)/src/[^"]+' build/native/compile_commands.json)
 
-.PHONY: all test fuzz lint format packages
+.PHONY: all run test fuzz lint format packages
 .NOTPARALLEL:
 
 all: module-win32 module-win64
+
+run: configure-win32
+	cmake --build --preset win32 -j $(JOBS) --target example
+	@scripts/run-example win32 build/win32/examples/example.exe build/example.png
 
 test: lint test-native test-fuzz test-win64 test-win32
 
@@ -21,7 +26,7 @@ fuzz: packages
 
 lint: configure-native
 	@clang-format --dry-run --Werror $(SOURCES)
-	shellcheck .ci/run scripts/*
+	shellcheck .ci/run scripts/* tests/examples/check-picture
 	@echo $(PORTABLE) | xargs -n 1 -P $(JOBS) clang-tidy --quiet -p build/native
 
 format: packages
