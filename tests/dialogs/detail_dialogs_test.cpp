@@ -1,0 +1,77 @@
+// The trigger and VIEW-AS dialogs, worked through the dialogs that open them.
+#include "resources/dialogs/details.h"
+#include "resources/dialogs/field.h"
+#include "resources/dialogs/table.h"
+#include "support/fixture.h"
+
+namespace velk::test {
+namespace {
+
+using testing::ElementsAre;
+
+class DetailDialog : public ControlTest {
+protected:
+    DetailDialog() { Load({.tables = {{.id = 1, .name = "Order", .fields = {{11, "Total"}}}}}); }
+
+    static void ExpectBehind(int button, Script script) {
+        ExpectDialog([=](ModalWindow& opener) {
+            ExpectDialog(script);
+            opener.Click(button);
+            opener.Click(IDCANCEL);
+        });
+    }
+};
+
+TEST_F(DetailDialog, ATriggerIsStoredOnlyWithAFileAndForItsOwnEvent) {
+    ExpectBehind(IDC_TABLE_TRIGGERS, [](ModalWindow& dialog) {
+        dialog.Select(IDC_TRIGGER_EVENT, "REPLICATION-WRITE");
+        dialog.Check(IDC_TRIGGER_OVERRIDABLE);
+        ExpectMessage(Message::TriggerFileMissing);
+        dialog.Click(IDOK);
+
+        dialog.Type(IDC_TRIGGER_FILE, "stored.p");
+        ExpectMessage(Message::ConfirmStoreTrigger, IDYES);
+        dialog.Select(IDC_TRIGGER_EVENT, "FIND");
+        EXPECT_EQ(dialog.Text(IDC_TRIGGER_EVENT), "REPLICATION-WRITE");
+
+        dialog.Type(IDC_TRIGGER_FILE, "reverted.p");
+        dialog.Click(IDC_TRIGGER_REVERT);
+        dialog.Select(IDC_TRIGGER_EVENT, "FIND");
+        dialog.Type(IDC_TRIGGER_FILE, "dropped.p");
+        ExpectMessage(Message::ConfirmStoreTrigger, IDNO);
+        dialog.Select(IDC_TRIGGER_EVENT, "CREATE");
+        dialog.Click(IDOK);
+    });
+    Run("ShowTableDialog", 1);
+    const Event stored = Export().Named("SetDBfiletrigger").Only();
+    EXPECT_THAT(stored.arguments, testing::IsSupersetOf<Value>(
+                                      {"REPLICATION-WRITE", "stored.p",
+                                       "TRIGGER PROCEDURE FOR REPLICATION-WRITE OF Order."}));
+}
+
+TEST_F(DetailDialog, AFieldHasOneTrigger) {
+    ExpectBehind(IDC_FIELD_TRIGGERS, [](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Caption(), KeyText(Section::Dialogs, 6, 1));
+        EXPECT_THAT(dialog.Entries(IDC_TRIGGER_EVENT), ElementsAre("ASSIGN"));
+        EXPECT_EQ(dialog.Text(IDC_TRIGGER_CODE), "TRIGGER PROCEDURE FOR ASSIGN OF Order.Total.");
+        dialog.Click(IDOK);
+    });
+    Run("ShowFieldDialog", 1, 11);
+}
+
+TEST_F(DetailDialog, TheSelectedSyntaxReplacesTheSelectionOfThePhrase) {
+    ExpectBehind(IDC_FIELD_VIEW_AS, [](ModalWindow& dialog) {
+        dialog.Type(IDC_VIEW_AS_PHRASE, "VIEW-AS OLD SIZE");
+        SendMessageA(dialog.Item(IDC_VIEW_AS_PHRASE), EM_SETSEL, 8, 11);
+        dialog.Select(IDC_VIEW_AS_WIDGETS, "SLIDER");
+        SendMessageA(dialog.Item(IDC_VIEW_AS_SYNTAX), EM_SETSEL, 8, 14);
+        dialog.Click(IDC_VIEW_AS_COPY);
+        EXPECT_EQ(dialog.Text(IDC_VIEW_AS_PHRASE), "VIEW-AS SLIDER SIZE");
+        EXPECT_EQ(dialog.FocusedId(), IDC_VIEW_AS_PHRASE);
+        dialog.Click(IDCANCEL);
+    });
+    Run("ShowFieldDialog", 1, 11);
+}
+
+}  // namespace
+}  // namespace velk::test
