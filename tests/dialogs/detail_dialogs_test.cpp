@@ -1,4 +1,4 @@
-// The trigger and VIEW-AS dialogs, worked through the dialogs that open them.
+// The trigger, VIEW-AS and string-attribute dialogs, worked through the dialogs that open them.
 #include "resources/dialogs/details.h"
 #include "resources/dialogs/field.h"
 #include "resources/dialogs/table.h"
@@ -13,11 +13,11 @@ class DetailDialog : public ControlTest {
 protected:
     DetailDialog() { Load({.tables = {{.id = 1, .name = "Order", .fields = {{11, "Total"}}}}}); }
 
-    static void ExpectBehind(int button, Script script) {
+    static void ExpectBehind(int button, Script script, int openerEnds = IDCANCEL) {
         ExpectDialog([=](ModalWindow& opener) {
             ExpectDialog(script);
             opener.Click(button);
-            opener.Click(IDCANCEL);
+            opener.Click(openerEnds);
         });
     }
 };
@@ -71,6 +71,27 @@ TEST_F(DetailDialog, TheSelectedSyntaxReplacesTheSelectionOfThePhrase) {
         dialog.Click(IDCANCEL);
     });
     Run("ShowFieldDialog", 1, 11);
+}
+
+TEST_F(DetailDialog, StringAttributesReopenAtTheFirstThatIsInvalid) {
+    ExpectBehind(
+        IDC_FIELD_STRING_ATTRS,
+        [](ModalWindow& dialog) {
+            EXPECT_EQ(dialog.FocusedId(), IDC_FIELD_ATTRS_LABEL);
+            dialog.Type(IDC_FIELD_ATTRS_LABEL, "R12");
+            dialog.Type(IDC_FIELD_ATTRS_FORMAT, "RR");
+            dialog.Type(IDC_FIELD_ATTRS_HELP, "X");
+            ExpectMessage(Message::InvalidStringAttribute);
+            ExpectDialog([](ModalWindow& again) {
+                EXPECT_EQ(again.FocusedId(), IDC_FIELD_ATTRS_FORMAT);
+                EXPECT_EQ(again.Text(IDC_FIELD_ATTRS_LABEL), "R12");
+                again.Click(IDCANCEL);
+            });
+            dialog.Click(IDOK);
+        },
+        IDOK);
+    Run("ShowFieldDialog", 1, 11);
+    EXPECT_EQ(Received().Count("Modified"), 0);
 }
 
 }  // namespace

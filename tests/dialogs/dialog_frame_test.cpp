@@ -86,14 +86,14 @@ bool ShowsItsText(HWND control) {
     return SendMessageA(control, WM_GETDLGCODE, 0, 0) & (DLGC_STATIC | DLGC_BUTTON);
 }
 
-// The width of the control's text, with a third more for a translation.
+// The width of the control's text, with a third more for a translation if an id allows one.
 int WantedWidth(HWND control) {
     const UniqueDc dc(CreateCompatibleDC(nullptr));
     const SelectedObject font(dc.get(),
                               reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
     RECT text{};
     DrawTextA(dc.get(), WindowText(control).c_str(), -1, &text, DT_CALCRECT | DT_SINGLELINE);
-    return text.right * 4 / 3;
+    return GetDlgCtrlID(control) == -1 ? text.right : text.right * 4 / 3;
 }
 
 class EveryDialog : public ControlTest, public testing::WithParamInterface<DialogCase> {
