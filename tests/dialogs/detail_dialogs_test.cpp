@@ -1,6 +1,7 @@
-// The trigger, VIEW-AS and string-attribute dialogs, worked through the dialogs that open them.
+// The trigger, VIEW-AS, string-attribute and search dialogs, worked through what opens them.
 #include "resources/dialogs/details.h"
 #include "resources/dialogs/field.h"
+#include "resources/dialogs/find.h"
 #include "resources/dialogs/table.h"
 #include "support/fixture.h"
 
@@ -92,6 +93,18 @@ TEST_F(DetailDialog, StringAttributesReopenAtTheFirstThatIsInvalid) {
         IDOK);
     Run("ShowFieldDialog", 1, 11);
     EXPECT_EQ(Received().Count("Modified"), 0);
+}
+
+TEST_F(DetailDialog, ASearchAlwaysKeepsOneScope) {
+    ExpectDialog([](ModalWindow& dialog) {
+        dialog.Check(IDC_FIND_TABLES, false);
+        EXPECT_TRUE(dialog.IsChecked(IDC_FIND_FIELDS));
+        dialog.Check(IDC_FIND_FIELDS, false);
+        EXPECT_TRUE(dialog.IsChecked(IDC_FIND_TABLES));
+        EXPECT_FALSE(dialog.IsChecked(IDC_FIND_FIELDS));
+        dialog.Click(IDCANCEL);
+    });
+    Call("SetSearch", "", "Tab");
 }
 
 }  // namespace
