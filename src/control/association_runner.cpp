@@ -20,7 +20,10 @@ void CVelkCtrl::OpenAssociationDialog(ElementId endId) {
 }
 
 void CVelkCtrl::OnNewAssociation() {
-    if (RunAssociationDialog(nullptr, nullptr)) ShowChanges();
+    tabelle* first = document_.GetTables().FindLast([&](const tabelle& table) {
+        return table.GetRect().Contains(pointer_.GetPreviousPoint());
+    });
+    if (RunAssociationDialog(first, nullptr)) ShowChanges();
 }
 
 bool CVelkCtrl::RunAssociationDialog(assoziation& end) {

@@ -29,9 +29,10 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
     };
 
     static constexpr DispatchMember kMembers[] = {
-        Property<&Properties::drawassociation, &CVelkCtrl::InvalidateOCX>(DispId::drawassociation),
+        Property<&Properties::drawassociation, &CVelkCtrl::OnDrawAssociationChanged>(
+            DispId::drawassociation),
         Property<&Properties::updateassoview>(DispId::updateassoview),
-        Property<&Properties::zoom>(DispId::zoom),
+        Property<&Properties::zoom, &CVelkCtrl::OnZoomToolChanged>(DispId::zoom),
         Property<&Properties::associationview, &CVelkCtrl::OnAssociationViewChanged>(
             DispId::associationview),
         Property<&Properties::tableview, &CVelkCtrl::OnTableViewChanged>(DispId::tableview),

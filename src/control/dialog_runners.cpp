@@ -9,6 +9,7 @@ namespace velk {
 
 bool CVelkCtrl::RunDialog(Bracket bracket, const std::function<bool(const DialogContext&)>& run) {
     const BusyScope busy(*this);
+    pointer_.CutGestureShort();
     DialogContext context{*this, nullptr, language_, IsEditable()};
     if (bracket == Bracket::Events) FireDlgOpened();
     // The container waits for DlgClosed even after a dialog that failed.

@@ -20,6 +20,23 @@ void CVelkCtrl::InvalidateTableAssociations(const tabelle& table) {
     for (const assoziation& end : table.GetEnds()) InvalidateAssociationPair(end);
 }
 
+void CVelkCtrl::InvalidateWithAssociations(const tabelle& table) {
+    InvalidateTable(table);
+    InvalidateTableAssociations(table);
+}
+
+void CVelkCtrl::RefreshTable(tabelle& table) {
+    InvalidateWithAssociations(table);
+    RecalcTableSizes(&table);
+    InvalidateWithAssociations(table);
+}
+
+void CVelkCtrl::OnTableResized(tabelle& table) {
+    MarkChanged(table.status);
+    table.SetLayoutDirty();
+    RefreshTable(table);
+}
+
 void CVelkCtrl::DeselectAll() {
     for (const tabelle& table : document_.GetTables()) {
         if (table.IsSelected()) InvalidateTable(table);

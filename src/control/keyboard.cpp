@@ -34,20 +34,12 @@ void CVelkCtrl::ActOnKey(WPARAM key, bool ctrl) {
 
 void CVelkCtrl::GrowSelectedTables(Axis axis, float units) {
     if (axis == Axis::Y && !document_.tableView.ShowsFields()) return;
-    for (tabelle* table : document_.GetSelectedTables()) GrowTable(*table, axis, units);
+    for (tabelle* table : document_.GetSelectedTables()) {
+        (axis == Axis::X ? table->size.width : table->size.height) += units;
+        OnTableResized(*table);
+    }
     UpdateExtent();
     MarkModified();
-}
-
-void CVelkCtrl::GrowTable(tabelle& table, Axis axis, float units) {
-    InvalidateTable(table);
-    InvalidateTableAssociations(table);
-    (axis == Axis::X ? table.size.width : table.size.height) += units;
-    MarkChanged(table.status);
-    table.SetLayoutDirty();
-    RecalcTableSizes(&table);
-    InvalidateTable(table);
-    InvalidateTableAssociations(table);
 }
 
 }  // namespace velk

@@ -7,6 +7,7 @@ namespace velk {
 
 bool CVelkCtrl::SetERD(LoadMode mode) {
     if (mode == LoadMode::Fresh && IsBusy()) return false;
+    pointer_.CutGestureShort();
     properties_.candraw = false;
     loader_.SetERD(mode);
     return true;

@@ -53,6 +53,7 @@ void CVelkCtrl::DrawScene(HDC dc, Size size) const {
     if (const std::optional<Grid> pages = GetPageGrid(view)) DrawPageLines(scene, *pages);
     if (properties_.raster) DrawGridDots(scene, DotGrid(view));
     DrawOnBackground(scene);
+    DrawRubberBand(scene, pointer_.GetRubberBand());
     if (scrollBars_.IsEitherShown()) {
         const Point corner = {view.client.width, view.client.height};
         Fill(dc, Rect::Spanning(corner, corner - Point{kScrollBarWidth, kScrollBarWidth}),
@@ -70,7 +71,8 @@ void CVelkCtrl::DrawOnBackground(const Scene& scene) const {
 SceneStyle CVelkCtrl::GetSceneStyle() const {
     return {.shortNameLength = properties_.shortassonames,
             .showsInactive = IsEditable(),
-            .paleFrames = properties_.drawassociation};
+            .paleFrames = properties_.drawassociation,
+            .draggingTables = pointer_.IsDraggingTables()};
 }
 
 ScreenView CVelkCtrl::GetScreenView(Size client) const {
@@ -85,6 +87,10 @@ std::optional<Grid> CVelkCtrl::GetPageGrid(const ScreenView& view) const {
 
 PageHit CVelkCtrl::HitTestPageBorder(Point point) const {
     if (const tabelle* table = document_.HitTest(point)) return {table->GetMouseTarget(point)};
+    return HitTestPageLine(point);
+}
+
+PageHit CVelkCtrl::HitTestPageLine(Point point) const {
     const std::optional<Grid> pages = GetPageGrid(GetScreenView(GetClientSize()));
     return pages ? HitTestPageLines(*pages, point) : PageHit{};
 }

@@ -1,4 +1,7 @@
-// The scroll bars and the wheel.
+// The scroll bars, the wheel, and scrolling for the pointer's gestures.
+#include <algorithm>
+#include <utility>
+
 #include "control/velk_ctrl.h"
 
 namespace velk {
@@ -44,8 +47,30 @@ void CVelkCtrl::Scroll(Axis axis, ScrollStep step, int thumb) {
 
     scrollBars_.SetRange(axis, {position, range.maximum});
     const float units = static_cast<float>(pixels) / view.zoom.Factor();
-    MoveOrigin(axis == Axis::X ? PointF{units, 0} : PointF{0, units});
+    (axis == Axis::X ? document_.origin.x : document_.origin.y) += units;
+    pointer_.FollowScroll(axis, pixels);
+    LayOutAllTables();
     InvalidateOCX();
+}
+
+void CVelkCtrl::ScrollBy(Point pixels) {
+    for (const auto& [axis, distance] : {std::pair(Axis::Y, pixels.y), {Axis::X, pixels.x}}) {
+        const ScrollRange range = scrollBars_.GetRange(axis);
+        const int position = range.position + distance;
+        if (position >= 0 && position <= range.maximum) Scroll(axis, ScrollStep::Thumb, position);
+    }
+}
+
+Point CVelkCtrl::GetOvershoot(Point point) const {
+    const auto beyond = [](int at, int length) { return at < 0 ? at : std::max(at - length, 0); };
+    const Size visible = scrollBars_.GetVisibleSize(GetClientSize());
+    return {beyond(point.x, visible.width), beyond(point.y, visible.height)};
+}
+
+void CVelkCtrl::Autoscroll(Point point) {
+    const auto [x, y] = GetOvershoot(point);
+    if (y != 0) Scroll(Axis::Y, y < 0 ? ScrollStep::LineBack : ScrollStep::LineOn);
+    if (x != 0) Scroll(Axis::X, x < 0 ? ScrollStep::LineBack : ScrollStep::LineOn);
 }
 
 void CVelkCtrl::OnScroll(Axis axis, WPARAM request) {

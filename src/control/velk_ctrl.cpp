@@ -20,6 +20,7 @@ CVelkCtrl::CVelkCtrl()
 }
 
 LRESULT CVelkCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (pointer_.OnMessage(message, wParam, lParam)) return TRUE;
     switch (message) {
         case kActionMessage: OnActionMessage(wParam, lParam); return 0;
         case kResumeMessage: OnResumeMessage(); return 0;
@@ -38,6 +39,7 @@ LRESULT CVelkCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CVelkCtrl::OnDestroy() {
+    pointer_.CutGestureShort();
     hook_.Unhook();
     actions_ = {};
     scrollBars_.Destroy();
@@ -54,9 +56,12 @@ void CVelkCtrl::InvalidateArea(const Rect& area) {
 }
 
 void CVelkCtrl::MarkModified() {
-    if (!IsEditable()) return;
-    modified_ = true;
-    FireModified();
+    SetModifiedFlag();
+    if (IsEditable()) FireModified();
+}
+
+void CVelkCtrl::SetModifiedFlag() {
+    if (IsEditable()) modified_ = true;
 }
 
 bool CVelkCtrl::SetNotModified() {
@@ -68,6 +73,11 @@ void CVelkCtrl::OnEditChanged() {
     if (!IsEditable()) modified_ = false;
 }
 
+void CVelkCtrl::OnDrawAssociationChanged() {
+    InvalidateOCX();
+    pointer_.OnModeChanged();
+}
+
 int CVelkCtrl::ShowMessage(Message message, UINT style) {
     return ShowBox(language_.GetCaption(message), language_.GetText(message), style);
 }
@@ -77,6 +87,7 @@ void CVelkCtrl::ShowNotice(const std::string& caption, const std::string& text) 
 }
 
 int CVelkCtrl::ShowBox(const std::string& caption, const std::string& text, UINT style) {
+    pointer_.CutGestureShort();
     const ModalScope modal(*this);
     return MessageBoxA(modal.Owner(), text.c_str(), caption.c_str(), style);
 }

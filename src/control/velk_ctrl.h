@@ -8,6 +8,7 @@
 
 #include "control/action_queue.h"
 #include "control/dispatch_ids.h"
+#include "control/pointer.h"
 #include "control/printer.h"
 #include "control/properties.h"
 #include "control/scroll_bars.h"
@@ -40,6 +41,8 @@ public:
     void InvalidateArea(const Rect& area) override;
     // What follows every committed change: while `edit` is on, the modified flag and Modified.
     void MarkModified() override;
+    // The flag alone, for a change that is still under way.
+    void SetModifiedFlag();
     // Shows a message of the language file and gives the button chosen.
     int ShowMessage(Message message, UINT style);
     void ShowNotice(const std::string& caption, const std::string& text) override;
@@ -77,15 +80,23 @@ public:
     void ZoomOutAt(Point point);
     void IncreaseSize() { SetPrintScale(LargerPrintScale(document_.printScale)); }
     void DecreaseSize() { SetPrintScale(SmallerPrintScale(document_.printScale)); }
+    // Takes the print scale at which the page line passes through the point, if there is one.
+    void MovePageLine(PageHit line, Point point);
 
     // scrolling.cpp
     // Also moves the origin, if more of the diagram is out of sight than has to be.
     void UpdateScrollBars();
     void Scroll(Axis axis, ScrollStep step, int thumb = 0);
+    // An axis that cannot go the whole distance stays.
+    void ScrollBy(Point pixels);
+    // One line toward each edge of the visible area that the point lies beyond.
+    void Autoscroll(Point point);
+    bool IsBeyondEdge(Point point) const { return GetOvershoot(point) != Point{}; }
 
     // painting.cpp
     // The part of a table or the association under the point, else the page line.
     PageHit HitTestPageBorder(Point point) const;
+    PageHit HitTestPageLine(Point point) const;
 
     // invalidation.cpp
     // These take the geometry as it stands: call them before a change and again after it.
@@ -93,6 +104,11 @@ public:
     void InvalidateElement(const assoziation& end);
     void InvalidateAssociationPair(const assoziation& end);
     void InvalidateTableAssociations(const tabelle& table);
+    void InvalidateWithAssociations(const tabelle& table);
+    // RecalcTableSizes, with a repaint of where the table and its associations were and are.
+    void RefreshTable(tabelle& table);
+    // For a table whose size has just been set: its status, and the above.
+    void OnTableResized(tabelle& table);
     void DeselectAll();
 
     // questions.cpp
@@ -160,6 +176,8 @@ private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnDestroy();
     void OnEditChanged();
+    void OnDrawAssociationChanged();
+    void OnZoomToolChanged() { pointer_.OnModeChanged(); }
     int ShowBox(const std::string& caption, const std::string& text, UINT style);
     void AboutBox();
     bool Setlangfile(const std::string& filename);
@@ -204,6 +222,7 @@ private:
 
     // scrolling.cpp
     void MoveOrigin(PointF by);
+    Point GetOvershoot(Point point) const;
     void OnScroll(Axis axis, WPARAM request);
     void OnMouseWheel(UINT keys, int delta, POINT onScreen);
 
@@ -246,7 +265,6 @@ private:
     void OnSysKeyDown(WPARAM key);
     void ActOnKey(WPARAM key, bool ctrl);
     void GrowSelectedTables(Axis axis, float units);
-    void GrowTable(tabelle& table, Axis axis, float units);
 
     // search.cpp
     bool SetSearch(const std::string& pattern, const std::string& type);
@@ -317,6 +335,7 @@ private:
     SearchQuery search_;
     LineBuffer clipboardLines_;
     bool modified_ = false;
+    Pointer pointer_{*this, trace_};
     ActionQueue actions_;
     int busyDepth_ = 0;
     WindowHook hook_{*this};  // last, so that no message finds the control half destroyed

@@ -95,6 +95,13 @@ void CVelkCtrl::SetPrintScale(int scale) {
     InvalidateOCX();
 }
 
+void CVelkCtrl::MovePageLine(PageHit line, Point point) {
+    if (!printer_.GetPage()) return;
+    const std::optional<int> scale =
+        PrintScaleFor(GetScreenView(GetClientSize()), *printer_.GetPage(), line, point);
+    if (scale && *scale != document_.printScale) SetPrintScale(*scale);
+}
+
 void CVelkCtrl::OnAssociationViewChanged() {
     document_.associationView = AssociationView{properties_.associationview};
     RecalcTableSizes();

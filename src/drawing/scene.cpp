@@ -46,6 +46,17 @@ void DrawTables(const Scene& scene) {
 
 }  // namespace
 
+void DrawRubberBand(const Scene& scene, const RubberBand& band) {
+    if (band.shape == RubberBand::Shape::Line) {
+        const SelectedObject pen(scene.dc, scene.tools.GetPen(Pen::Green));
+        DrawLines(scene.dc, {band.anchor, band.end});
+    } else if (band.shape == RubberBand::Shape::Lasso) {
+        const SelectedObject pen(scene.dc, scene.tools.GetPen(Pen::Blue));
+        const SelectedObject brush(scene.dc, GetStockObject(NULL_BRUSH));
+        DrawRectangle(scene.dc, band.GetRect());
+    }
+}
+
 void DrawPageLines(const Scene& scene, const Grid& pages) {
     const SelectedObject pen(scene.dc, scene.tools.GetPen(Pen::GreyDot));
     const int left = std::max(Trunc(pages.x.start), 0);

@@ -26,6 +26,18 @@ struct Scene {
     SceneStyle style;
 };
 
+// What the user stretches from the point of a press: a new association's line, or the lasso.
+struct RubberBand {
+    enum class Shape { None, Line, Lasso };
+
+    Rect GetRect() const { return Rect::Spanning(anchor, end); }
+
+    Shape shape = Shape::None;
+    Point anchor;
+    Point end;
+};
+
+void DrawRubberBand(const Scene& scene, const RubberBand& band);
 void DrawPageLines(const Scene& scene, const Grid& pages);
 void DrawGridDots(const Scene& scene, const Grid& dots);
 

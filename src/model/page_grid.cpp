@@ -86,4 +86,16 @@ PageHit HitTestPageLines(const Grid& pages, Point point) {
     return {};
 }
 
+std::optional<int> PrintScaleFor(const ScreenView& view, const PageSize& page, PageHit line,
+                                 Point point) {
+    const bool vertical = line.target == MouseTarget::PageBorderX;
+    const double length = vertical ? page.Body().width : page.Body().height;
+    const int start = Trunc(view.zoom.Factor() * (vertical ? view.origin.x : view.origin.y));
+    const int distance = (vertical ? point.x : point.y) - start;
+    if (distance <= 0) return std::nullopt;
+    const int scale = Trunc(length * view.zoom.level * line.line / page.FromScreen(distance));
+    if (scale < kSmallestZoom || scale > kLargestZoom) return std::nullopt;
+    return scale;
+}
+
 }  // namespace velk

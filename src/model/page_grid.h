@@ -83,4 +83,8 @@ struct PageHit {
 // Vertical lines come first. Those through the origin cannot be moved, and so are never hit.
 PageHit HitTestPageLines(const Grid& pages, Point point);
 
+// The print scale at which that page line would pass through the point; none if it is out of range.
+std::optional<int> PrintScaleFor(const ScreenView& view, const PageSize& page, PageHit line,
+                                 Point point);
+
 }  // namespace velk
