@@ -150,8 +150,7 @@ TEST_F(Embedding, TheModuleIsNeededWhileAnObjectOrALockIsLeft) {
 
 // Under another name the file is a module of its own, which this test alone has loaded.
 TEST_F(Embedding, TheWindowClassGoesWithTheModule) {
-    const std::string path = Server::Get().Path() + ".copy";
-    ASSERT_TRUE(CopyFileA(Server::Get().Path().c_str(), path.c_str(), FALSE));
+    const std::string path = Server::Get().CopyModule("class.ocx");
     const HMODULE module = LoadLibraryA(path.c_str());
     const auto create = [&] {
         const auto getClassObject = reinterpret_cast<LPFNGETCLASSOBJECT>(

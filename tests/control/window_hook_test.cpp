@@ -249,8 +249,7 @@ TEST_F(HostWindowHook, WhoeverSubclassedLaterIsNotCutOff) {
 
 // With a copy of the module, as the one that the tests share is never freed.
 TEST_F(HostWindowHook, TheModuleStaysForAWindowThatCanStillCallIt) {
-    const std::string path = Server::Get().Path() + ".copy";
-    ASSERT_TRUE(CopyFileA(Server::Get().Path().c_str(), path.c_str(), FALSE));
+    const std::string path = Server::Get().CopyModule("hooked.ocx");
     const HMODULE copy = LoadLibraryA(path.c_str());
     ASSERT_TRUE(copy);
     ContainerOptions options = kBare;

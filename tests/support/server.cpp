@@ -117,6 +117,14 @@ ComPtr<IUnknown> Server::Create(HMODULE module, const CLSID& classId) {
     return object;
 }
 
+std::string Server::CopyModule(std::string_view name) const {
+    std::string path = PathBesideProgram(name);
+    Require(
+        CopyFileA(path_.c_str(), path.c_str(), FALSE) ? S_OK : HRESULT_FROM_WIN32(GetLastError()),
+        "CopyFile");
+    return path;
+}
+
 bool Server::CanUnloadNow() const {
     return EntryPoint<decltype(DllCanUnloadNow)>("DllCanUnloadNow")() == S_OK;
 }

@@ -23,6 +23,9 @@ public:
     static const Server& Get();
 
     const std::string& Path() const { return path_; }
+    // A copy of the module under a name of its own, which Windows loads as another module. Each
+    // caller names its own, since a copy that is still loaded cannot be overwritten.
+    std::string CopyModule(std::string_view name) const;
     HMODULE Module() const { return module_; }
     const CLSID& ControlClass() const { return controlClass_; }
     const IID& EventInterface() const { return eventInterface_; }
