@@ -1,5 +1,6 @@
 // What holds for every dialog, each reached the way a user reaches it.
 #include <algorithm>
+#include <iterator>
 
 #include "resources/dialogs/area.h"
 #include "resources/dialogs/field.h"
@@ -13,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::IsEmpty;
 
 // How the container opens the outermost dialog.
 struct Opener {
@@ -82,6 +84,46 @@ RECT RectOf(HWND window) {
     return rect;
 }
 
+bool IsA(HWND window, const char* windowClass) {
+    char name[64] = {};
+    GetClassNameA(window, name, sizeof name);
+    return lstrcmpiA(name, windowClass) == 0;
+}
+
+// Group boxes and tab controls hold other controls; anything else stands on its own.
+bool Encloses(HWND control) {
+    if (IsA(control, WC_TABCONTROLA)) return true;
+    return IsA(control, WC_BUTTONA) &&
+           (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX;
+}
+
+// The visible controls that share some of their area, as "id id".
+std::vector<std::string> Overlaps(HWND dialog) {
+    std::vector<HWND> shown;
+    std::ranges::copy_if(Children(dialog), std::back_inserter(shown),
+                         [](HWND child) { return IsWindowVisible(child) && !Encloses(child); });
+    std::vector<std::string> overlaps;
+    for (auto first = shown.begin(); first != shown.end(); ++first) {
+        for (auto second = first + 1; second != shown.end(); ++second) {
+            RECT common{};
+            const RECT a = RectOf(*first);
+            const RECT b = RectOf(*second);
+            if (IntersectRect(&common, &a, &b)) {
+                overlaps.push_back(std::to_string(GetDlgCtrlID(*first)) + " " +
+                                   std::to_string(GetDlgCtrlID(*second)));
+            }
+        }
+    }
+    return overlaps;
+}
+
+HWND TabsOf(HWND dialog) {
+    const std::vector<HWND> children = Children(dialog);
+    const auto tabs =
+        std::ranges::find_if(children, [](HWND child) { return IsA(child, WC_TABCONTROLA); });
+    return tabs == children.end() ? nullptr : *tabs;
+}
+
 bool ShowsItsText(HWND control) {
     return SendMessageA(control, WM_GETDLGCODE, 0, 0) & (DLGC_STATIC | DLGC_BUTTON);
 }
@@ -99,7 +141,10 @@ int WantedWidth(HWND control) {
 class EveryDialog : public ControlTest, public testing::WithParamInterface<DialogCase> {
 protected:
     EveryDialog() {
-        Load({.tables = {{.id = 1,
+        Load({.definitions = {{"File", "Owner", "nobody"},
+                              {"Field", "Colour", "red"},
+                              {"Reference", "Kind", "?"}},
+              .tables = {{.id = 1,
                           .fields = {{11}, {12}},
                           .indexes = {{.id = 13, .fields = {{11}}, .primary = true}}},
                          {.id = 2, .x = 20, .fields = {{21}}}},
@@ -176,6 +221,22 @@ TEST_P(EveryDialog, FitsASmallScreenAndHasRoomForLongerTexts) {
             if (ShowsItsText(child)) {
                 EXPECT_LE(WantedWidth(child), rect.right - rect.left);
             }
+        }
+    });
+}
+
+TEST_P(EveryDialog, ShowsEachTabWithoutOverlaps) {
+    Call("Setlangfile", VELK_ENGLISH);
+    Visit([&](ModalWindow& dialog, HWND) {
+        EXPECT_THAT(Overlaps(dialog.Window()), IsEmpty());
+        const HWND tabs = TabsOf(dialog.Window());
+        if (!tabs) return;
+        const int count = static_cast<int>(dialog.Entries(GetDlgCtrlID(tabs)).size());
+        for (int tab = 0; tab < count; ++tab) {
+            SCOPED_TRACE("tab " + std::to_string(tab));
+            dialog.Select(GetDlgCtrlID(tabs), tab);
+            SaveScreenshot(GetParam().name + "-tab" + std::to_string(tab), dialog.Window());
+            EXPECT_THAT(Overlaps(dialog.Window()), IsEmpty());
         }
     });
 }

@@ -179,6 +179,7 @@ TEST_F(AreaDialog, ANewExtentGivesTheOneBeforeItAFixedSize) {
         ExpectExtent("third", "0");
         dialog.Click(IDC_AREA_NEW_EXTENT);
         EXPECT_THAT(dialog.Entries(IDC_AREA_EXTENTS), ElementsAre("first", "second", "third"));
+        SaveScreenshot("areas-extents", dialog.Window());
         dialog.Click(IDOK);
     });
     const Events extents = reported.Named("SetDBAreaExtent");
