@@ -86,6 +86,45 @@ TEST_F(TableDialog, OkStoresThePropertiesAfterTheDialogHasClosed) {
     EXPECT_EQ(changes.Named("SetDBfile2").Only()["status"], 2);
 }
 
+// The container learns of a new table, of its change and of its deletion from the next export.
+TEST_F(TableDialog, ANewTableIsEditedBeforeItIsReported) {
+    constexpr int kCreated = Container::kFirstNewId;
+    Load(schema_);
+    const auto work = [&](bool create, Script edit, int button) {
+        ExpectDialog([&](ModalWindow& dialog) {
+            edit(dialog);
+            dialog.Click(button);
+        });
+        create ? Run("newtable") : Run("ShowTableDialog", kCreated);
+        const Events changes = Export();
+        return std::pair(changes.Named("SetDBfile1").With("tab_id", kCreated),
+                         changes.Named("SetDBfile2").With("tab_id", kCreated));
+    };
+    const auto [created, createdStatus] = work(
+        true,
+        [](ModalWindow& dialog) {
+            dialog.Type(IDC_TABLE_NAME, "Invoice");
+            dialog.Type(IDC_TABLE_DUMP_NAME, "invoice");
+            dialog.Select(IDC_TABLE_AREA, "Data2");
+        },
+        IDOK);
+    EXPECT_EQ(created.Only()["tablename"], "Invoice");
+    EXPECT_EQ(created.Only()["area"], 8);
+    EXPECT_EQ(createdStatus.Only()["status"], 1);
+
+    const auto [unchanged, unchangedStatus] = work(
+        false, [](ModalWindow& dialog) { dialog.Type(IDC_TABLE_LABEL, "x"); }, IDCANCEL);
+    EXPECT_THAT(unchanged, IsEmpty());
+    const auto [changed, changedStatus] = work(
+        false, [](ModalWindow& dialog) { dialog.Type(IDC_TABLE_LABEL, "Bills"); }, IDOK);
+    EXPECT_EQ(changed.Only()["label"], "Bills");
+    EXPECT_EQ(changedStatus.Only()["status"], 2);
+
+    ExpectMessage(Message::ConfirmDeleteTables, IDYES);
+    EXPECT_EQ(Call("deletetable"), true);
+    EXPECT_EQ(Export().Named("SetDBfile2").With("tab_id", kCreated).Only()["status"], 3);
+}
+
 TEST_F(TableDialog, AnUnknownIdOpensNothing) {
     Load(schema_);
     EXPECT_EQ(Run("ShowTableDialog", 99), 1);
