@@ -124,6 +124,31 @@ HWND TabsOf(HWND dialog) {
     return tabs == children.end() ? nullptr : *tabs;
 }
 
+bool IsRadioButton(HWND control) {
+    const LONG type = GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK;
+    return IsA(control, WC_BUTTONA) && (type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON);
+}
+
+// The ids of each run of controls that the arrow keys move in, from one WS_GROUP to the next,
+// when it holds a radio button and something else.
+std::vector<std::vector<int>> MixedRadioGroups(HWND dialog) {
+    std::vector<std::vector<HWND>> groups;
+    for (const HWND child : Children(dialog)) {
+        if (groups.empty() || (GetWindowLongA(child, GWL_STYLE) & WS_GROUP)) groups.emplace_back();
+        groups.back().push_back(child);
+    }
+    std::vector<std::vector<int>> mixed;
+    for (const std::vector<HWND>& group : groups) {
+        if (std::ranges::none_of(group, IsRadioButton) ||
+            std::ranges::all_of(group, IsRadioButton)) {
+            continue;
+        }
+        std::vector<int>& ids = mixed.emplace_back();
+        for (const HWND control : group) ids.push_back(GetDlgCtrlID(control));
+    }
+    return mixed;
+}
+
 bool ShowsItsText(HWND control) {
     return SendMessageA(control, WM_GETDLGCODE, 0, 0) & (DLGC_STATIC | DLGC_BUTTON);
 }
@@ -238,6 +263,12 @@ TEST_P(EveryDialog, ShowsEachTabWithoutOverlaps) {
             SaveScreenshot(GetParam().name + "-tab" + std::to_string(tab), dialog.Window());
             EXPECT_THAT(Overlaps(dialog.Window()), IsEmpty());
         }
+    });
+}
+
+TEST_P(EveryDialog, GroupsRadioButtonsOnlyWithEachOther) {
+    Visit([&](ModalWindow& dialog, HWND) {
+        EXPECT_THAT(MixedRadioGroups(dialog.Window()), IsEmpty());
     });
 }
 
