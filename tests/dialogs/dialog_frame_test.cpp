@@ -27,6 +27,7 @@ constexpr Opener kField{[](Container& container) { container.Run("ShowFieldDialo
                         false};
 constexpr Opener kAssociation{
     [](Container& container) { container.Run("ShowAssociationDialog", 31); }};
+constexpr Opener kNewAssociation{[](Container& container) { container.Run("newassociation"); }};
 constexpr Opener kSequences{[](Container& container) { container.Run("sequences"); }};
 constexpr Opener kAreas{[](Container& container) { container.Run("areas"); }};
 constexpr Opener kSearch{[](Container& container) { container.Run("SetSearch", "", ""); }};
@@ -48,11 +49,16 @@ struct DialogCase {
     int labels;  // how many of its controls are relabelled
     Opener opener;
     void (*openInner)(ModalWindow&) = nullptr;
+    std::string variant = {};  // tells apart the ways in which one dialog opens
+    bool okAtOnce = true;      // or only once something has been entered
+
+    std::string Title() const { return variant.empty() ? name : name + "_" + variant; }
 };
 
 const DialogCase kDialogs[] = {
     {"dlgtabprop", 0, 0, 23, kTable},
     {"dlg1asso", 1, 0, 22, kAssociation},
+    {"dlg1asso", 1, 0, 22, kNewAssociation, nullptr, "new", false},
     {"dlgsequence", 3, 0, 18, kSequences},
     {"dlgfelder", 4, 0, 22, kField},
     {"dlgindizes", 5, 0, 17, kTable, Press<IDC_TABLE_INDEX_PROPERTIES>},
@@ -67,7 +73,7 @@ const DialogCase kDialogs[] = {
 };
 
 void PrintTo(const DialogCase& dialog, std::ostream* out) {
-    *out << dialog.name;
+    *out << dialog.Title();
 }
 
 std::vector<HWND> Children(HWND window) {
@@ -208,7 +214,7 @@ TEST_P(EveryDialog, IsRelabelledModalAndBracketedAndCancelChangesNothing) {
         EXPECT_EQ(Received().Count("DlgOpened"), brackets);
         EXPECT_EQ(Received().Count("DlgClosed"), 0);
 
-        EXPECT_TRUE(dialog.IsEnabled(IDOK));
+        EXPECT_EQ(dialog.IsEnabled(IDOK), expected.okAtOnce);
         EXPECT_EQ(dialog.DefaultButton(), IDOK);
         dialog.Click(IDC_HELP_BUTTON);
         EXPECT_THAT(Received().Named("help").Only().arguments, ElementsAre(expected.name));
@@ -234,7 +240,7 @@ TEST_P(EveryDialog, RefusesOkWhileReadOnlyUnlessItOnlySearches) {
 TEST_P(EveryDialog, FitsASmallScreenAndHasRoomForLongerTexts) {
     Call("Setlangfile", VELK_ENGLISH);
     Visit([&](ModalWindow& dialog, HWND) {
-        SaveScreenshot(GetParam().name, dialog.Window());
+        SaveScreenshot(GetParam().Title(), dialog.Window());
         const RECT outline = RectOf(dialog.Window());
         EXPECT_LE(outline.right - outline.left, 1024);
         EXPECT_LE(outline.bottom - outline.top, 768);
@@ -260,7 +266,7 @@ TEST_P(EveryDialog, ShowsEachTabWithoutOverlaps) {
         for (int tab = 0; tab < count; ++tab) {
             SCOPED_TRACE("tab " + std::to_string(tab));
             dialog.Select(GetDlgCtrlID(tabs), tab);
-            SaveScreenshot(GetParam().name + "-tab" + std::to_string(tab), dialog.Window());
+            SaveScreenshot(GetParam().Title() + "-tab" + std::to_string(tab), dialog.Window());
             EXPECT_THAT(Overlaps(dialog.Window()), IsEmpty());
         }
     });
