@@ -1,4 +1,6 @@
 // The ways in which a user opens a dialog from the diagram itself, with the mouse and the keys.
+#include <tuple>
+
 #include "resources/dialogs/association.h"
 #include "resources/dialogs/field.h"
 #include "resources/dialogs/find.h"
@@ -18,18 +20,22 @@ using testing::Not;
 constexpr POINT kCustomerTitle = {40, 30};
 constexpr POINT kCustomerSecondField = {40, 21 + 40 + 16 + 8};
 constexpr POINT kOrderTitle = {340, 30};
+// The connector between the two runs 40 pixels down, and each end takes the half beside its table.
+constexpr POINT kCustomerEnd = {190, 40};
+constexpr POINT kOrderEnd = {300, 40};
 constexpr POINT kEmptyPlace = {300, 300};
 
 class DialogPaths : public ControlTest {
 protected:
     DialogPaths() {
-        Load({.tables = {
-                  {.id = 1,
-                   .name = "Customer",
-                   .x = 0.5,
-                   .y = 0.5,
-                   .fields = {{11, "Number"}, {12, "Name"}}},
-                  {.id = 2, .name = "Order", .x = 7.5, .y = 0.5, .fields = {{21, "Number"}}}}});
+        Load(
+            {.tables = {{.id = 1,
+                         .name = "Customer",
+                         .x = 0.5,
+                         .y = 0.5,
+                         .fields = {{11, "Number"}, {12, "Name"}}},
+                        {.id = 2, .name = "Order", .x = 7.5, .y = 0.5, .fields = {{21, "Number"}}}},
+             .associations = {{.id = 31, .parent = {1, {{11}}}, .child = {2, {{21}}}}}});
     }
 
     // Runs the gesture and gives the events that it caused, while the dialog ran the script.
@@ -55,6 +61,16 @@ TEST_F(DialogPaths, ADoubleClickOpensTheDialogOfWhatItHits) {
     const auto field = [](ModalWindow& dialog) { EXPECT_EQ(dialog.Text(IDC_FIELD_NAME), "Name"); };
     EXPECT_THAT(Open([&] { DoubleClick(Window(), kCustomerSecondField); }, field),
                 Not(Contains("DlgOpened")));
+
+    for (const auto& [end, first, second] :
+         {std::tuple(kCustomerEnd, "Customer", "Order"), {kOrderEnd, "Order", "Customer"}}) {
+        const auto association = [&](ModalWindow& dialog) {
+            EXPECT_EQ(dialog.Text(IDC_ASSO_TABLE1_NAME), first);
+            EXPECT_EQ(dialog.Text(IDC_ASSO_TABLE2_NAME), second);
+        };
+        EXPECT_THAT(Open([&] { DoubleClick(Window(), end); }, association),
+                    IsSupersetOf({"DlgOpened", "DlgClosed"}));
+    }
 }
 
 TEST_F(DialogPaths, DrawingAnAssociationProposesBothTables) {
