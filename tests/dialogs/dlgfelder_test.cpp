@@ -293,6 +293,7 @@ TEST_F(FieldDialog, ALinkFixesTheTypeUntilItIsGivenUp) {
     Name().linkTable = "Person";
     Edit(kName, [](ModalWindow& dialog) {
         EXPECT_EQ(dialog.Text(IDC_FIELD_LINK_NAME), "Person");
+        SaveScreenshot("field-linked", dialog.Window());
         for (const int id : {IDC_FIELD_TYPE, IDC_FIELD_EXTENT, IDC_FIELD_EXTENT_COUNT}) {
             EXPECT_FALSE(dialog.IsEnabled(id)) << id;
         }
@@ -334,6 +335,7 @@ TEST_F(FieldDialog, AttributeValuesSurviveEnterAndASecondSave) {
     };
     Open(kName, [&](ModalWindow& dialog) {
         type("RED")(dialog);
+        SaveScreenshot("field-attributes", dialog.Window());
         SendMessageA(dialog.Window(), WM_COMMAND, IDOK, 0);  // as Enter does: the focus stays
     });
     Edit(kName, [](ModalWindow& dialog) { dialog.Type(IDC_FIELD_LABEL, "Second"); });
@@ -411,6 +413,7 @@ TEST_F(FieldDialog, EachDataTypeHasItsControlsWhateverCameBefore) {
         {"raw", "ee-e-dee--ee", "ee---dee---e"},       {"date", "ee--edee--ee", "ee---dee---e"},
         {"BLOB", "----edd-eddd", "----edd--d-d"},      {"rowid", nullptr, "-e---ee----e"},
     };
+    Call("Setlangfile", VELK_ENGLISH);
     for (const bool temporary : {false, true}) {
         if (temporary) Customer().type = "PROGRESS_TEMP-TABLE";
         Load(schema_);
@@ -420,6 +423,8 @@ TEST_F(FieldDialog, EachDataTypeHasItsControlsWhateverCameBefore) {
                 if (!look) continue;
                 dialog.Select(IDC_FIELD_TYPE, dataType);
                 EXPECT_EQ(LookOf(dialog), look) << dataType;
+                SaveScreenshot(std::string("field-") + dataType + (temporary ? "-temp" : ""),
+                               dialog.Window());
             }
         });
     }
