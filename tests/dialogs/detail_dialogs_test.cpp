@@ -74,6 +74,19 @@ TEST_F(DetailDialog, TheSelectedSyntaxReplacesTheSelectionOfThePhrase) {
     Run("ShowFieldDialog", 1, 11);
 }
 
+TEST_F(DetailDialog, AReadOnlyPhraseStillShowsTheSyntax) {
+    Put("edit", false);
+    ExpectBehind(IDC_FIELD_VIEW_AS, [](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Entries(IDC_VIEW_AS_WIDGETS).size(), 8u);
+        dialog.Select(IDC_VIEW_AS_WIDGETS, "TEXT");
+        EXPECT_THAT(dialog.Text(IDC_VIEW_AS_SYNTAX), testing::StartsWith("VIEW-AS TEXT\r\n"));
+        EXPECT_FALSE(dialog.IsEnabled(IDC_VIEW_AS_COPY));
+        EXPECT_FALSE(dialog.IsEnabled(IDOK));
+        dialog.Click(IDCANCEL);
+    });
+    Run("ShowFieldDialog", 1, 11);
+}
+
 TEST_F(DetailDialog, StringAttributesReopenAtTheFirstThatIsInvalid) {
     ExpectBehind(
         IDC_FIELD_STRING_ATTRS,

@@ -388,6 +388,88 @@ TEST_F(FieldDialog, ATriggerDeletedOnTheWayToALargeObjectIsReported) {
     EXPECT_EQ(Export().Named("SetDBfieldtrigger").Only()["status"], 3);
 }
 
+TEST_F(FieldDialog, TheFurtherDialogsChangeAndRemoveWhatTheFieldHolds) {
+    schema_.definitions = {{"Field", "Colour", "red"}};
+    Name().trigger = Trigger{.code = "old", .file = "name.p"};
+    Name().validation = "Name <> ''";
+    Name().validationMessage = "Say it";
+    Name().formatAttribute = "R";
+    Name().viewAs = "VIEW-AS TEXT";
+    Name().attributes = {{"Colour", "blue"}};
+    Edit(kName, [](ModalWindow& dialog) {
+        ExpectDialog([](ModalWindow& inner) {
+            inner.Type(IDC_TRIGGER_CODE, "changed");
+            inner.Click(IDC_TRIGGER_STORE);
+            inner.Click(IDCANCEL);
+        });
+        dialog.Click(IDC_FIELD_TRIGGERS);
+        ClickAndWork(dialog, IDC_FIELD_VALIDATION, [](ModalWindow& inner) {
+            EXPECT_EQ(inner.Text(IDC_VALIDATION_MESSAGE), "Say it");
+            inner.Type(IDC_VALIDATION_EXPRESSION, "?");
+            inner.Type(IDC_VALIDATION_MESSAGE, "");
+        });
+        ClickAndWork(dialog, IDC_FIELD_STRING_ATTRS,
+                     [](ModalWindow& inner) { inner.Type(IDC_FIELD_ATTRS_FORMAT, ""); });
+        ClickAndWork(dialog, IDC_FIELD_VIEW_AS,
+                     [](ModalWindow& inner) { inner.Type(IDC_VIEW_AS_PHRASE, "?"); });
+        dialog.Select(IDC_FIELD_TABS, 1);
+        dialog.Type(IDC_ATTRIBUTE_VALUE, "?");
+    });
+    Events events = ExpectReported(
+        kName,
+        {{"expression", kUnknown}, {"message", ""}, {"attformat", ""}, {"viewasphrase", kUnknown}});
+    const Event trigger = events.Named("SetDBfieldtrigger").Only();
+    EXPECT_EQ(trigger["sourcecode"], "changed");
+    EXPECT_EQ(trigger["status"], 2);
+    const Event value = events.Named("SetDBUDA").Only();
+    EXPECT_EQ(value["value"], kUnknown);
+    EXPECT_EQ(value["status"], 2);
+
+    Edit(kName, [](ModalWindow& dialog) {
+        ClickAndWork(dialog, IDC_FIELD_TRIGGERS, [](ModalWindow& inner) {
+            ExpectMessage(Message::ConfirmDeleteTrigger, IDYES);
+            inner.Click(IDC_TRIGGER_DELETE);
+        });
+    });
+    events = ExpectReported(kName, {{"status", 2}});
+    EXPECT_EQ(events.Named("SetDBfieldtrigger").Only()["status"], 3);
+}
+
+TEST_F(FieldDialog, NoLongerTextCanBeTypedAndOneFromTheSchemaIsRefused) {
+    const std::string message(80, 'm');
+    Name().validationMessage = message;
+    Name().labelAttribute = "1234567";
+    const auto refusedUntilShortened = [](ModalWindow& dialog, int edit, std::size_t limit) {
+        ExpectDialog([&](ModalWindow& box) {
+            EXPECT_EQ(box.MessageIcon(), static_cast<UINT>(MB_ICONEXCLAMATION));
+            EXPECT_THAT(box.MessageText(),
+                        testing::HasSubstr(std::to_string(limit) + " characters"));
+            box.Click(IDOK);
+        });
+        dialog.Click(IDOK);
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.FocusedId(), edit);
+        dialog.Type(edit, std::string(limit + 10, '1'));
+        EXPECT_EQ(dialog.Text(edit), std::string(limit, '1'));
+    };
+    Edit(kName, [&](ModalWindow& dialog) {
+        ClickAndWork(dialog, IDC_FIELD_VALIDATION, [&](ModalWindow& inner) {
+            EXPECT_EQ(inner.Text(IDC_VALIDATION_MESSAGE), message);
+            refusedUntilShortened(inner, IDC_VALIDATION_MESSAGE, 72);
+        });
+        ClickAndWork(dialog, IDC_FIELD_STRING_ATTRS, [&](ModalWindow& inner) {
+            EXPECT_EQ(inner.Text(IDC_FIELD_ATTRS_LABEL), "1234567");
+            refusedUntilShortened(inner, IDC_FIELD_ATTRS_LABEL, 6);
+        });
+        ClickAndWork(dialog, IDC_FIELD_TRIGGERS, [&](ModalWindow& inner) {
+            inner.Type(IDC_TRIGGER_FILE, std::string(70, 'f'));
+        });
+    });
+    const Events events =
+        ExpectReported(kName, {{"message", std::string(72, '1')}, {"attlabel", "111111"}});
+    EXPECT_EQ(events.Named("SetDBfieldtrigger").Only()["filename"], std::string(60, 'f'));
+}
+
 // One letter for each control: e is enabled, d disabled, and a dash hidden.
 std::string LookOf(const ModalWindow& dialog) {
     constexpr int kControls[] = {
