@@ -217,6 +217,8 @@ TEST_F(FieldDialog, AnIntegerGrowsWithoutLosingItsFormat) {
 }
 
 TEST_F(FieldDialog, RefusesInvalidEntriesAndLeavesThemStanding) {
+    On("CheckKeyword",
+       [this](Event& event) { Put("ok", event["word_to_check"] == "select" ? 0 : 1); });
     Inspect(kNew, [](ModalWindow& dialog) {
         const auto refuses = [&](int edit, const char* text, std::optional<Message> message) {
             dialog.Type(edit, text);
@@ -227,7 +229,12 @@ TEST_F(FieldDialog, RefusesInvalidEntriesAndLeavesThemStanding) {
         };
         refuses(IDC_FIELD_NAME, "", Message::FieldNameMissing);
         refuses(IDC_FIELD_NAME, "1st", Message::NameNeedsLetter);
+        refuses(IDC_FIELD_NAME, "a+b", Message::NameHasSpecialCharacter);
+        refuses(IDC_FIELD_NAME, "select", Message::NameIsKeyword);
         refuses(IDC_FIELD_NAME, "NAME", Message::FieldNameTaken);
+        dialog.Type(IDC_FIELD_NAME, "City");
+        refuses(IDC_FIELD_ORDER, "20", Message::FieldOrderTaken);
+        dialog.Type(IDC_FIELD_ORDER, "30");
         dialog.Type(IDC_FIELD_NAME, std::string(40, 'n'));
         EXPECT_EQ(dialog.Text(IDC_FIELD_NAME).size(), 32u);
         refuses(IDC_FIELD_ORDER, "70000", std::nullopt);
