@@ -243,6 +243,20 @@ TEST_F(FieldDialog, RefusesInvalidEntriesAndLeavesThemStanding) {
     EXPECT_THAT(Export().Named("SetDBfield1"), IsEmpty());
 }
 
+TEST_F(FieldDialog, NothingIsStoredFromADialogThatTheContainerDestroyed) {
+    Open(kName, [this](ModalWindow& dialog) {
+        On("CheckKeyword", [&](Event&) {
+            Put("ok", 1);
+            DestroyWindow(dialog.Window());
+        });
+        dialog.Type(IDC_FIELD_NAME, "Renamed");
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(Received().Count("Modified"), 0);
+    EXPECT_THAT(Export().Named("SetDBfield1"), IsEmpty());
+    EXPECT_TRUE(IsWindowEnabled(Frame()));
+}
+
 TEST_F(FieldDialog, AFieldInUseKeepsItsType) {
     Customer().indexes = {{.id = 21, .fields = {{kName}}}};
     schema_.tables.push_back({.id = 2, .x = 20, .fields = {{13}}});
