@@ -320,6 +320,9 @@ TEST_F(FieldDialog, ALinkFixesTheTypeUntilItIsGivenUp) {
         }
         ExpectDialog([](ModalWindow& box) {
             EXPECT_EQ(box.MessageText(), KeyText(Message::FieldLinkWarning, 0));
+            EXPECT_EQ(box.Caption(), "velk");
+            EXPECT_EQ(GetWindow(box.Window(), GW_OWNER), nullptr);
+            EXPECT_TRUE(box.Has(IDCANCEL));
             box.Click(IDOK);
         });
         for (const bool linked : {false, true, false}) dialog.Check(IDC_FIELD_LINKED, linked);
@@ -489,6 +492,36 @@ TEST_F(FieldDialog, NoLongerTextCanBeTypedAndOneFromTheSchemaIsRefused) {
     const Events events =
         ExpectReported(kName, {{"message", std::string(72, '1')}, {"attlabel", "111111"}});
     EXPECT_EQ(events.Named("SetDBfieldtrigger").Only()["filename"], std::string(60, 'f'));
+}
+
+TEST_F(FieldDialog, EachKindOfMessageHasItsIcon) {
+    const auto expectBox = [](Message message, UINT icon, int answer = IDOK) {
+        ExpectDialog([=](ModalWindow& box) {
+            EXPECT_EQ(box.Caption(), KeyText(message, 0));
+            EXPECT_EQ(box.MessageIcon(), icon) << static_cast<int>(message);
+            box.Click(answer);
+        });
+    };
+    Inspect(kName, [&](ModalWindow& dialog) {
+        ExpectDialog([&](ModalWindow& triggers) {
+            expectBox(Message::TriggerFileMissing, MB_ICONERROR);
+            triggers.Click(IDC_TRIGGER_STORE);
+            triggers.Click(IDCANCEL);
+        });
+        dialog.Click(IDC_FIELD_TRIGGERS);
+        ExpectDialog([&](ModalWindow& attributes) {
+            attributes.Type(IDC_FIELD_ATTRS_LABEL, "RR");
+            expectBox(Message::InvalidStringAttribute, MB_ICONERROR);
+            ExpectDialog([](ModalWindow& again) { again.Click(IDCANCEL); });
+            attributes.Click(IDOK);
+        });
+        dialog.Click(IDC_FIELD_STRING_ATTRS);
+        dialog.Type(IDC_FIELD_NAME, "");
+        expectBox(Message::FieldNameMissing, MB_ICONWARNING);
+        dialog.Click(IDOK);
+        expectBox(Message::ConfirmSaveField, MB_ICONQUESTION, IDNO);
+        dialog.Select(IDC_FIELD_NAVIGATION, 0);
+    });
 }
 
 // One letter for each control: e is enabled, d disabled, and a dash hidden.
