@@ -504,6 +504,7 @@ TEST_F(FieldDialog, EachKindOfMessageHasItsIcon) {
     };
     Inspect(kName, [&](ModalWindow& dialog) {
         ExpectDialog([&](ModalWindow& triggers) {
+            triggers.Click(IDC_TRIGGER_DELETE);  // there is nothing to delete, so nothing asks
             expectBox(Message::TriggerFileMissing, MB_ICONERROR);
             triggers.Click(IDC_TRIGGER_STORE);
             triggers.Click(IDCANCEL);
