@@ -60,6 +60,25 @@ TEST_F(DetailDialog, AFieldHasOneTrigger) {
     Run("ShowFieldDialog", 1, 11);
 }
 
+TEST_F(DetailDialog, AValidationIsWordedForATableOrForAField) {
+    const struct {
+        int button;
+        bool ofTable;
+        int caption, expression, message;
+    } cases[] = {{IDC_TABLE_VALIDATION, true, 0, 2, 4}, {IDC_FIELD_VALIDATION, false, 1, 3, 5}};
+    for (const auto& [button, ofTable, caption, expression, message] : cases) {
+        ExpectBehind(button, [&](ModalWindow& dialog) {
+            EXPECT_EQ(dialog.Caption(), KeyText(Section::Dialogs, 7, caption));
+            EXPECT_EQ(dialog.Text(IDC_VALIDATION_EXPRESSION_LABEL),
+                      KeyText(Section::Dialogs, 7, expression));
+            EXPECT_EQ(dialog.Text(IDC_VALIDATION_MESSAGE_LABEL),
+                      KeyText(Section::Dialogs, 7, message));
+            dialog.Click(IDCANCEL);
+        });
+        ofTable ? Run("ShowTableDialog", 1) : Run("ShowFieldDialog", 1, 11);
+    }
+}
+
 TEST_F(DetailDialog, TheSelectedSyntaxReplacesTheSelectionOfThePhrase) {
     ExpectBehind(IDC_FIELD_VIEW_AS, [](ModalWindow& dialog) {
         dialog.Type(IDC_VIEW_AS_PHRASE, "VIEW-AS OLD SIZE");
