@@ -60,6 +60,25 @@ TEST_F(DetailDialog, AFieldHasOneTrigger) {
     Run("ShowFieldDialog", 1, 11);
 }
 
+TEST_F(DetailDialog, AValidationIsWordedForATableOrForAField) {
+    const struct {
+        int button;
+        bool ofTable;
+        int caption, expression, message;
+    } cases[] = {{IDC_TABLE_VALIDATION, true, 0, 2, 4}, {IDC_FIELD_VALIDATION, false, 1, 3, 5}};
+    for (const auto& [button, ofTable, caption, expression, message] : cases) {
+        ExpectBehind(button, [&](ModalWindow& dialog) {
+            EXPECT_EQ(dialog.Caption(), KeyText(Section::Dialogs, 7, caption));
+            EXPECT_EQ(dialog.Text(IDC_VALIDATION_EXPRESSION_LABEL),
+                      KeyText(Section::Dialogs, 7, expression));
+            EXPECT_EQ(dialog.Text(IDC_VALIDATION_MESSAGE_LABEL),
+                      KeyText(Section::Dialogs, 7, message));
+            dialog.Click(IDCANCEL);
+        });
+        ofTable ? Run("ShowTableDialog", 1) : Run("ShowFieldDialog", 1, 11);
+    }
+}
+
 TEST_F(DetailDialog, TheSelectedSyntaxReplacesTheSelectionOfThePhrase) {
     ExpectBehind(IDC_FIELD_VIEW_AS, [](ModalWindow& dialog) {
         dialog.Type(IDC_VIEW_AS_PHRASE, "VIEW-AS OLD SIZE");
@@ -69,6 +88,19 @@ TEST_F(DetailDialog, TheSelectedSyntaxReplacesTheSelectionOfThePhrase) {
         dialog.Click(IDC_VIEW_AS_COPY);
         EXPECT_EQ(dialog.Text(IDC_VIEW_AS_PHRASE), "VIEW-AS SLIDER SIZE");
         EXPECT_EQ(dialog.FocusedId(), IDC_VIEW_AS_PHRASE);
+        dialog.Click(IDCANCEL);
+    });
+    Run("ShowFieldDialog", 1, 11);
+}
+
+TEST_F(DetailDialog, AReadOnlyPhraseStillShowsTheSyntax) {
+    Put("edit", false);
+    ExpectBehind(IDC_FIELD_VIEW_AS, [](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Entries(IDC_VIEW_AS_WIDGETS).size(), 8u);
+        dialog.Select(IDC_VIEW_AS_WIDGETS, "TEXT");
+        EXPECT_THAT(dialog.Text(IDC_VIEW_AS_SYNTAX), testing::StartsWith("VIEW-AS TEXT\r\n"));
+        EXPECT_FALSE(dialog.IsEnabled(IDC_VIEW_AS_COPY));
+        EXPECT_FALSE(dialog.IsEnabled(IDOK));
         dialog.Click(IDCANCEL);
     });
     Run("ShowFieldDialog", 1, 11);

@@ -281,6 +281,31 @@ TEST_P(EveryDialog, GroupsRadioButtonsOnlyWithEachOther) {
 INSTANTIATE_TEST_SUITE_P(, EveryDialog, testing::ValuesIn(kDialogs),
                          testing::PrintToStringParamName());
 
+using WithoutLanguageFile = ControlTest;
+
+TEST_F(WithoutLanguageFile, TextsAreEmptyAndAMessageStillKeepsTheDialogOpen) {
+    ExpectDialog([](ModalWindow& complaint) { complaint.Click(IDOK); });
+    ExpectDialog([](ModalWindow& open) { open.Click(IDCANCEL); });
+    Call("Setlangfile", "");
+    Load({.tables = {{.id = 1, .name = "Order"}}});
+    ExpectDialog([](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Order - ");
+        EXPECT_EQ(dialog.Text(IDC_FIELD_NAME_LABEL), "");
+        EXPECT_EQ(dialog.Text(IDOK), "");
+        EXPECT_EQ(dialog.Text(IDC_HELP_BUTTON), "Help");
+        ExpectDialog([](ModalWindow& box) {
+            EXPECT_EQ(box.Caption(), "");
+            EXPECT_EQ(box.MessageText(), "");
+            box.Click(IDOK);
+        });
+        dialog.Click(IDOK);
+        EXPECT_TRUE(dialog.IsOpen());
+        dialog.Click(IDCANCEL);
+    });
+    Run("CreateNewField", 1);
+    EXPECT_THAT(Export().Names(), ElementsAre("SetDBgeneral"));
+}
+
 using DialogPlacement = ControlTest;
 
 TEST_F(DialogPlacement, IsCentredOnTheContainerAsFarAsTheScreenAllows) {

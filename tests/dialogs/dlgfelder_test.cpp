@@ -217,6 +217,8 @@ TEST_F(FieldDialog, AnIntegerGrowsWithoutLosingItsFormat) {
 }
 
 TEST_F(FieldDialog, RefusesInvalidEntriesAndLeavesThemStanding) {
+    On("CheckKeyword",
+       [this](Event& event) { Put("ok", event["word_to_check"] == "select" ? 0 : 1); });
     Inspect(kNew, [](ModalWindow& dialog) {
         const auto refuses = [&](int edit, const char* text, std::optional<Message> message) {
             dialog.Type(edit, text);
@@ -227,13 +229,32 @@ TEST_F(FieldDialog, RefusesInvalidEntriesAndLeavesThemStanding) {
         };
         refuses(IDC_FIELD_NAME, "", Message::FieldNameMissing);
         refuses(IDC_FIELD_NAME, "1st", Message::NameNeedsLetter);
+        refuses(IDC_FIELD_NAME, "a+b", Message::NameHasSpecialCharacter);
+        refuses(IDC_FIELD_NAME, "select", Message::NameIsKeyword);
         refuses(IDC_FIELD_NAME, "NAME", Message::FieldNameTaken);
+        dialog.Type(IDC_FIELD_NAME, "City");
+        refuses(IDC_FIELD_ORDER, "20", Message::FieldOrderTaken);
+        dialog.Type(IDC_FIELD_ORDER, "30");
         dialog.Type(IDC_FIELD_NAME, std::string(40, 'n'));
         EXPECT_EQ(dialog.Text(IDC_FIELD_NAME).size(), 32u);
         refuses(IDC_FIELD_ORDER, "70000", std::nullopt);
     });
     EXPECT_EQ(Received().Count("Modified"), 0);
     EXPECT_THAT(Export().Named("SetDBfield1"), IsEmpty());
+}
+
+TEST_F(FieldDialog, NothingIsStoredFromADialogThatTheContainerDestroyed) {
+    Open(kName, [this](ModalWindow& dialog) {
+        On("CheckKeyword", [&](Event&) {
+            Put("ok", 1);
+            DestroyWindow(dialog.Window());
+        });
+        dialog.Type(IDC_FIELD_NAME, "Renamed");
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(Received().Count("Modified"), 0);
+    EXPECT_THAT(Export().Named("SetDBfield1"), IsEmpty());
+    EXPECT_TRUE(IsWindowEnabled(Frame()));
 }
 
 TEST_F(FieldDialog, AFieldInUseKeepsItsType) {
@@ -293,11 +314,15 @@ TEST_F(FieldDialog, ALinkFixesTheTypeUntilItIsGivenUp) {
     Name().linkTable = "Person";
     Edit(kName, [](ModalWindow& dialog) {
         EXPECT_EQ(dialog.Text(IDC_FIELD_LINK_NAME), "Person");
+        SaveScreenshot("field-linked", dialog.Window());
         for (const int id : {IDC_FIELD_TYPE, IDC_FIELD_EXTENT, IDC_FIELD_EXTENT_COUNT}) {
             EXPECT_FALSE(dialog.IsEnabled(id)) << id;
         }
         ExpectDialog([](ModalWindow& box) {
             EXPECT_EQ(box.MessageText(), KeyText(Message::FieldLinkWarning, 0));
+            EXPECT_EQ(box.Caption(), "velk");
+            EXPECT_EQ(GetWindow(box.Window(), GW_OWNER), nullptr);
+            EXPECT_TRUE(box.Has(IDCANCEL));
             box.Click(IDOK);
         });
         for (const bool linked : {false, true, false}) dialog.Check(IDC_FIELD_LINKED, linked);
@@ -334,6 +359,7 @@ TEST_F(FieldDialog, AttributeValuesSurviveEnterAndASecondSave) {
     };
     Open(kName, [&](ModalWindow& dialog) {
         type("RED")(dialog);
+        SaveScreenshot("field-attributes", dialog.Window());
         SendMessageA(dialog.Window(), WM_COMMAND, IDOK, 0);  // as Enter does: the focus stays
     });
     Edit(kName, [](ModalWindow& dialog) { dialog.Type(IDC_FIELD_LABEL, "Second"); });
@@ -386,6 +412,119 @@ TEST_F(FieldDialog, ATriggerDeletedOnTheWayToALargeObjectIsReported) {
     EXPECT_EQ(Export().Named("SetDBfieldtrigger").Only()["status"], 3);
 }
 
+TEST_F(FieldDialog, TheFurtherDialogsChangeAndRemoveWhatTheFieldHolds) {
+    schema_.definitions = {{"Field", "Colour", "red"}};
+    Name().trigger = Trigger{.code = "old", .file = "name.p"};
+    Name().validation = "Name <> ''";
+    Name().validationMessage = "Say it";
+    Name().formatAttribute = "R";
+    Name().viewAs = "VIEW-AS TEXT";
+    Name().attributes = {{"Colour", "blue"}};
+    Edit(kName, [](ModalWindow& dialog) {
+        ExpectDialog([](ModalWindow& inner) {
+            inner.Type(IDC_TRIGGER_CODE, "changed");
+            inner.Click(IDC_TRIGGER_STORE);
+            inner.Click(IDCANCEL);
+        });
+        dialog.Click(IDC_FIELD_TRIGGERS);
+        ClickAndWork(dialog, IDC_FIELD_VALIDATION, [](ModalWindow& inner) {
+            EXPECT_EQ(inner.Text(IDC_VALIDATION_MESSAGE), "Say it");
+            inner.Type(IDC_VALIDATION_EXPRESSION, "?");
+            inner.Type(IDC_VALIDATION_MESSAGE, "");
+        });
+        ClickAndWork(dialog, IDC_FIELD_STRING_ATTRS,
+                     [](ModalWindow& inner) { inner.Type(IDC_FIELD_ATTRS_FORMAT, ""); });
+        ClickAndWork(dialog, IDC_FIELD_VIEW_AS,
+                     [](ModalWindow& inner) { inner.Type(IDC_VIEW_AS_PHRASE, "?"); });
+        dialog.Select(IDC_FIELD_TABS, 1);
+        dialog.Type(IDC_ATTRIBUTE_VALUE, "?");
+    });
+    Events events = ExpectReported(
+        kName,
+        {{"expression", kUnknown}, {"message", ""}, {"attformat", ""}, {"viewasphrase", kUnknown}});
+    const Event trigger = events.Named("SetDBfieldtrigger").Only();
+    EXPECT_EQ(trigger["sourcecode"], "changed");
+    EXPECT_EQ(trigger["status"], 2);
+    const Event value = events.Named("SetDBUDA").Only();
+    EXPECT_EQ(value["value"], kUnknown);
+    EXPECT_EQ(value["status"], 2);
+
+    Edit(kName, [](ModalWindow& dialog) {
+        ClickAndWork(dialog, IDC_FIELD_TRIGGERS, [](ModalWindow& inner) {
+            ExpectMessage(Message::ConfirmDeleteTrigger, IDYES);
+            inner.Click(IDC_TRIGGER_DELETE);
+        });
+    });
+    events = ExpectReported(kName, {{"status", 2}});
+    EXPECT_EQ(events.Named("SetDBfieldtrigger").Only()["status"], 3);
+}
+
+TEST_F(FieldDialog, NoLongerTextCanBeTypedAndOneFromTheSchemaIsRefused) {
+    const std::string message(80, 'm');
+    Name().validationMessage = message;
+    Name().labelAttribute = "1234567";
+    const auto refusedUntilShortened = [](ModalWindow& dialog, int edit, std::size_t limit) {
+        ExpectDialog([&](ModalWindow& box) {
+            EXPECT_EQ(box.MessageIcon(), static_cast<UINT>(MB_ICONEXCLAMATION));
+            EXPECT_THAT(box.MessageText(),
+                        testing::HasSubstr(std::to_string(limit) + " characters"));
+            box.Click(IDOK);
+        });
+        dialog.Click(IDOK);
+        EXPECT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.FocusedId(), edit);
+        dialog.Type(edit, std::string(limit + 10, '1'));
+        EXPECT_EQ(dialog.Text(edit), std::string(limit, '1'));
+    };
+    Edit(kName, [&](ModalWindow& dialog) {
+        ClickAndWork(dialog, IDC_FIELD_VALIDATION, [&](ModalWindow& inner) {
+            EXPECT_EQ(inner.Text(IDC_VALIDATION_MESSAGE), message);
+            refusedUntilShortened(inner, IDC_VALIDATION_MESSAGE, 72);
+        });
+        ClickAndWork(dialog, IDC_FIELD_STRING_ATTRS, [&](ModalWindow& inner) {
+            EXPECT_EQ(inner.Text(IDC_FIELD_ATTRS_LABEL), "1234567");
+            refusedUntilShortened(inner, IDC_FIELD_ATTRS_LABEL, 6);
+        });
+        ClickAndWork(dialog, IDC_FIELD_TRIGGERS, [&](ModalWindow& inner) {
+            inner.Type(IDC_TRIGGER_FILE, std::string(70, 'f'));
+        });
+    });
+    const Events events =
+        ExpectReported(kName, {{"message", std::string(72, '1')}, {"attlabel", "111111"}});
+    EXPECT_EQ(events.Named("SetDBfieldtrigger").Only()["filename"], std::string(60, 'f'));
+}
+
+TEST_F(FieldDialog, EachKindOfMessageHasItsIcon) {
+    const auto expectBox = [](Message message, UINT icon, int answer = IDOK) {
+        ExpectDialog([=](ModalWindow& box) {
+            EXPECT_EQ(box.Caption(), KeyText(message, 0));
+            EXPECT_EQ(box.MessageIcon(), icon) << static_cast<int>(message);
+            box.Click(answer);
+        });
+    };
+    Inspect(kName, [&](ModalWindow& dialog) {
+        ExpectDialog([&](ModalWindow& triggers) {
+            triggers.Click(IDC_TRIGGER_DELETE);  // there is nothing to delete, so nothing asks
+            expectBox(Message::TriggerFileMissing, MB_ICONERROR);
+            triggers.Click(IDC_TRIGGER_STORE);
+            triggers.Click(IDCANCEL);
+        });
+        dialog.Click(IDC_FIELD_TRIGGERS);
+        ExpectDialog([&](ModalWindow& attributes) {
+            attributes.Type(IDC_FIELD_ATTRS_LABEL, "RR");
+            expectBox(Message::InvalidStringAttribute, MB_ICONERROR);
+            ExpectDialog([](ModalWindow& again) { again.Click(IDCANCEL); });
+            attributes.Click(IDOK);
+        });
+        dialog.Click(IDC_FIELD_STRING_ATTRS);
+        dialog.Type(IDC_FIELD_NAME, "");
+        expectBox(Message::FieldNameMissing, MB_ICONWARNING);
+        dialog.Click(IDOK);
+        expectBox(Message::ConfirmSaveField, MB_ICONQUESTION, IDNO);
+        dialog.Select(IDC_FIELD_NAVIGATION, 0);
+    });
+}
+
 // One letter for each control: e is enabled, d disabled, and a dash hidden.
 std::string LookOf(const ModalWindow& dialog) {
     constexpr int kControls[] = {
@@ -411,6 +550,7 @@ TEST_F(FieldDialog, EachDataTypeHasItsControlsWhateverCameBefore) {
         {"raw", "ee-e-dee--ee", "ee---dee---e"},       {"date", "ee--edee--ee", "ee---dee---e"},
         {"BLOB", "----edd-eddd", "----edd--d-d"},      {"rowid", nullptr, "-e---ee----e"},
     };
+    Call("Setlangfile", VELK_ENGLISH);
     for (const bool temporary : {false, true}) {
         if (temporary) Customer().type = "PROGRESS_TEMP-TABLE";
         Load(schema_);
@@ -420,6 +560,8 @@ TEST_F(FieldDialog, EachDataTypeHasItsControlsWhateverCameBefore) {
                 if (!look) continue;
                 dialog.Select(IDC_FIELD_TYPE, dataType);
                 EXPECT_EQ(LookOf(dialog), look) << dataType;
+                SaveScreenshot(std::string("field-") + dataType + (temporary ? "-temp" : ""),
+                               dialog.Window());
             }
         });
     }
