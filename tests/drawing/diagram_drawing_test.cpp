@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "drawing/scene.h"
@@ -216,6 +218,29 @@ TEST_F(DiagramDrawing, ASelectedAssociationIsRedAndAnInactiveOneGrey) {
     const Picture grey = Draw([&](const Scene& scene) { DrawAssociation(scene, inactive); });
     EXPECT_GT(grey.Count(0xC0C0C0), 0);
     EXPECT_EQ(grey.Count(0x000000), 0);
+}
+
+// The buttons and the resize chooser are hit exactly where GDI fills them.
+TEST_F(DiagramDrawing, TrianglesHoldThePixelsOfTheirRegions) {
+    for (const int zoom : {3, 20, 42, 57, 84, 200}) {
+        LayOut(zoom, 2, AssociationView::Names);
+        const TableBox& box = order.GetBox();
+        for (const Triangle& triangle :
+             {box.allFieldsButton, box.noFieldsButton, box.resizeChooser}) {
+            std::array<POINT, 3> corners{};
+            std::ranges::transform(triangle.corners, corners.begin(), [](Point point) {
+                return POINT{point.x, point.y};
+            });
+            const UniqueRegion region(CreatePolygonRgn(corners.data(), 3, ALTERNATE));
+            const Rect& rect = order.GetRect();
+            for (int y = rect.top; y <= rect.bottom; ++y) {
+                for (int x = rect.left; x <= rect.right; ++x) {
+                    ASSERT_EQ(triangle.Contains({x, y}), PtInRegion(region.get(), x, y) != FALSE)
+                        << "zoom " << zoom << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
