@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
 
 #include "drawing/scene.h"
 #include "model/fake_host.h"
@@ -240,6 +241,54 @@ TEST_F(DiagramDrawing, TrianglesHoldThePixelsOfTheirRegions) {
                 }
             }
         }
+    }
+}
+
+struct ToolCase {
+    int zoom;
+    int printScale;
+    bool logicalView;
+    int thinWidth;
+    int thickWidth;
+    int headerHeight;
+    int fieldHeight;
+    COLORREF background;
+};
+
+constexpr ToolCase kToolCases[] = {
+    {42, 42, false, 1, 2, 20, 16, 0xEFEFEF}, {200, 42, false, 6, 10, 95, 76, 0xFFFFFF},
+    {1, 42, false, 1, 1, 0, 0, 0xFFFFFF},    {42, 42, true, 1, 2, 20, 16, 0xFFF7F7},
+    {42, 50, false, 1, 2, 20, 16, 0xFFFFFF}, {50, 50, false, 1, 2, 23, 19, 0xEFEFEF},
+};
+
+TEST(DrawingTools, PensAndFontsFollowTheZoom) {
+    debugger trace;
+    zeichenmittel tools(trace);
+    const auto pen = [&](Pen which) {
+        LOGPEN drawn{};
+        GetObjectA(tools.GetPen(which), sizeof drawn, &drawn);
+        return std::tuple(drawn.lopnStyle, static_cast<int>(drawn.lopnWidth.x), drawn.lopnColor);
+    };
+    const auto height = [](HFONT font) {
+        LOGFONTA drawn{};
+        GetObjectA(font, sizeof drawn, &drawn);
+        return std::tuple(static_cast<int>(drawn.lfHeight), static_cast<int>(drawn.lfWeight),
+                          drawn.lfItalic != 0, std::string(drawn.lfFaceName));
+    };
+    for (const ToolCase& c : kToolCases) {
+        tools.CreateTools(c.printScale, {c.zoom}, c.logicalView);
+        EXPECT_EQ(pen(Pen::Black), std::tuple(PS_SOLID, c.thickWidth, 0x000000u)) << c.zoom;
+        EXPECT_EQ(pen(Pen::Red), std::tuple(PS_SOLID, c.thickWidth, 0x0000FFu)) << c.zoom;
+        EXPECT_EQ(pen(Pen::RedThin), std::tuple(PS_SOLID, c.thinWidth, 0x0000FFu)) << c.zoom;
+        EXPECT_EQ(pen(Pen::Inactive), std::tuple(PS_DASHDOTDOT, c.thinWidth, 0xC0C0C0u)) << c.zoom;
+        EXPECT_EQ(pen(Pen::GreyDot), std::tuple(PS_DOT, 0, 0xA0A0A0u)) << c.zoom;
+        EXPECT_EQ(height(tools.GetHeaderFont()), std::tuple(c.headerHeight, 700, false, "Arial"));
+        EXPECT_EQ(height(tools.GetItalicFont()), std::tuple(c.headerHeight, 400, true, "Arial"));
+        EXPECT_EQ(height(tools.GetFieldFont()), std::tuple(c.fieldHeight, 400, false, "Arial"));
+        EXPECT_EQ(tools.GetBackgroundColor(), c.background) << c.zoom;
+        LOGBRUSH brush{};
+        GetObjectA(tools.GetBackgroundBrush(), sizeof brush, &brush);
+        EXPECT_EQ(brush.lbColor, c.background);
     }
 }
 
