@@ -27,15 +27,15 @@ struct PenRecipe {
 // In the order of Pen.
 constexpr PenRecipe kPens[] = {
     {"p_black", PS_SOLID, Stroke::Thick, 0x000000},
-    {"p_redo", PS_SOLID, Stroke::Thick, 0x0000FF},
-    {"p_hred", PS_SOLID, Stroke::Thick, 0x6E6EEB},
-    {"p_hgrey", PS_SOLID, Stroke::Thick, 0xB4B4B4},
     {"p_asblack", PS_SOLID, Stroke::Thin, 0x000000},
     {"p_asblackdot", PS_DOT, Stroke::Hairline, 0x000000},
-    {"p_redi", PS_SOLID, Stroke::Thin, 0x0000FF},
     {"p_assocInactive", PS_DASHDOTDOT, Stroke::Thin, 0xC0C0C0},
+    {"p_redo", PS_SOLID, Stroke::Thick, 0x0000FF},
+    {"p_redi", PS_SOLID, Stroke::Thin, 0x0000FF},
     {"p_blue", PS_DOT, Stroke::Hairline, 0xFF0000},
     {"p_green", PS_DOT, Stroke::Hairline, 0x005000},
+    {"p_hred", PS_SOLID, Stroke::Thick, 0x6E6EEB},
+    {"p_hgrey", PS_SOLID, Stroke::Thick, 0xB4B4B4},
     {"p_greydot", PS_DOT, Stroke::Hairline, 0xA0A0A0},
 };
 

@@ -16,17 +16,19 @@
 
 namespace velk {
 
+// In the order in which they are made. The thick ones frame tables, the thin and dotted ones draw
+// associations and the diagram's own lines.
 enum class Pen {
-    Black,  // the frames of tables
-    Red,
-    LightRed,
-    Grey,
-    AsBlack,  // associations
-    AsBlackDot,
-    RedThin,
+    Black,
+    AsBlack,
+    AsBlackDot,  // the stub of a collapsed end
     Inactive,
+    Red,      // a selected table
+    RedThin,  // a selected association
     Blue,     // the lasso
     Green,    // the rubber line
+    LightRed,
+    Grey,
     GreyDot,  // page lines
 };
 

@@ -34,12 +34,17 @@ LabelText MeasureLabel(const assoziation& one, const assoziation& other, Associa
         return style.measurer.Width(Joined(ShowUnknown(one.name), ShowUnknown(other.name), length));
     };
     LabelText text;
-    if (style.shortNameLength > 0) text.shortWidth = widthOfNames(style.shortNameLength);
+    const std::size_t rows =
+        view == AssociationView::FieldPairs ? CountPairings(one, other) : std::size_t{1};
+    // Even the field pairs are shortened to the names of the ends; without pairs there is nothing
+    // to shorten.
+    if (style.shortNameLength > 0 && rows > 0) {
+        text.shortWidth = widthOfNames(style.shortNameLength);
+    }
     if (view != AssociationView::FieldPairs) {
         text.fullWidth = widthOfNames(0);
         return text;
     }
-    const std::size_t rows = CountPairings(one, other);
     text.lines = static_cast<int>(rows);
     for (std::size_t row = 0; row < rows; ++row) {
         const std::string line = Joined(PlainText(one.pairs, row), PlainText(other.pairs, row));

@@ -155,10 +155,11 @@ std::size_t tabelle::CountShownRows() const {
     return rows;
 }
 
+// As wide as the box with its frame: the highlight of a selected field covers the frame too.
 Rect tabelle::GetRowRect(std::size_t row) const {
     const Zoom zoom = document_.GetZoom();
     const int top = box_.rect.top + BelowHeader(box_, row, 5, zoom);
-    return {box_.rect.left + 2, top - 1, box_.rect.right - 2, top + zoom.FieldFontHeight() + 1};
+    return {box_.rect.left, top, box_.rect.right, top + zoom.FieldFontHeight()};
 }
 
 bool tabelle::OffersAllFields() const {

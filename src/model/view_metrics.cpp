@@ -89,14 +89,16 @@ bool erdmodell::ComputeExtent() {
     return std::exchange(extent_, extent) != extent;
 }
 
+// The container may ask for any number of rows, so the product is taken in double precision.
 float erdmodell::ComputeRowMetric(int rows) const {
     const float scale = zoom_.Scale();
-    const auto inUnits = [&](int pixels) {
-        return static_cast<float>(pixels) * zoom_.Factor() / (scale * kNormalZoom);
+    const auto inUnits = [&](double pixels) {
+        return static_cast<float>(pixels * zoom_.level) / (scale * kNormalZoom);
     };
     const float header = inUnits(zoom_.HeaderFontHeight() + 20);
-    const float fields = tableView.HidesFields() ? 0 : inUnits(zoom_.FieldFontHeight() * rows);
-    return (header + fields + 1) * scale / zoom_.Factor();
+    const float fields =
+        tableView.HidesFields() ? 0 : inUnits(static_cast<double>(zoom_.FieldFontHeight()) * rows);
+    return static_cast<float>((header + fields + 1.0) * scale / zoom_.level);
 }
 
 }  // namespace velk

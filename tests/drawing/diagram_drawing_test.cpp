@@ -1,0 +1,296 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+
+#include "drawing/scene.h"
+#include "model/fake_host.h"
+#include "resources/art/art.h"
+#include "support/picture.h"
+
+namespace velk::test {
+namespace {
+
+using enum Side;
+
+// A small schema with every end symbol, a linked table, a self-association and an end whose
+// partner lies outside the view.
+class DiagramDrawing : public testing::Test {
+protected:
+    DiagramDrawing() {
+        document.viewName = "sales";
+        customer.linkId = 7;
+        customer.linkTableName = "client";
+        Field(customer, 101, "custnum", "integer");
+        Field(customer, 102, "name", "character");
+        Field(order, 201, "ordernum", "integer");
+        Field(order, 202, "custnum", "integer").linkId = 0;
+        Field(order, 203, "orderdate", "date");
+        Field(order, 204, "shipped", "logical");
+        Field(item, 301, "ordernum", "integer");
+        Field(item, 302, "price", "decimal");
+        Field(item, 303, "quantity", "int64");
+        Field(memo, 401, "parent", "integer");
+        Field(lonely, 501, "code", "character");
+
+        document.GetFieldSelection().Add(*order.FindField(203));
+        index& primary = order.CreateIndex(211, "ordernum");
+        primary.primary = primary.active = true;
+        primary.fields.Insert({order.FindField(201), 1, true, Status::Unchanged});
+
+        End(customer, 11, 12, "places", Right, true, assoziation::kOne, 101);
+        End(order, 12, 11, "placed by", Left, false, assoziation::kMany, 202);
+        End(order, 13, 14, "holds", Bottom, true, assoziation::kMany, 201);
+        End(item, 14, 13, "held by", Top, false, assoziation::kOne, 301);
+        End(memo, 15, 16, "answers", Right, false, assoziation::kMany, 401).active = false;
+        End(memo, 16, 15, "answered by", Bottom, false, assoziation::kOne, 401).active = false;
+        End(lonely, 17, 999, "elsewhere", Left, true, assoziation::kOne, 501);
+        document.LinkAssociations(false);
+    }
+
+    tabelle& Table(int id, const char* name, PointF position) {
+        tabelle& table = document.AddTable(name, name, id);
+        table.position = position;
+        table.size.height = tabelle::kAllFields;
+        return table;
+    }
+
+    static feld& Field(tabelle& table, int id, const char* name, const char* type) {
+        return table.CreateField(id, name, type, id, kUnknown);
+    }
+
+    static assoziation& End(tabelle& table, int id, int partnerId, const char* name, Side side,
+                            bool mandatory, int cardinality, int fieldId) {
+        assoziation& end = table.AddAssociation(id, partnerId);
+        end.name = name;
+        end.side = side;
+        end.mandatory = mandatory;
+        end.cardinality = cardinality;
+        end.pairs = {FieldPair{table.FindField(fieldId)}};
+        return end;
+    }
+
+    void LayOut(int zoom, int tableView, AssociationView associationView) {
+        document.SetZoom(zoom);
+        document.tableView.SetCode(tableView);
+        document.associationView = associationView;
+        tools.CreateTools(document.printScale, {zoom}, false);
+        for (tabelle& table : document.GetTables()) table.size.height = tabelle::kAllFields;
+        document.InvalidateLayouts();
+        document.UpdateGeometry({tools, 8});
+    }
+
+    Picture Draw(const std::function<void(const Scene&)>& draw) const {
+        const Point farthest = document.GetFarthestPixel() + Point{20, 20};
+        return Picture::Drawn({farthest.x, farthest.y}, [&](HDC dc) {
+            draw({dc, {0, 0, farthest.x, farthest.y}, document, tools, {.shortNameLength = 8}});
+        });
+    }
+
+    Picture DrawAll() const {
+        return Draw([](const Scene& scene) { DrawDiagram(scene); });
+    }
+
+    FakeHost host;
+    erdmodell document{host};
+    debugger trace;
+    zeichenmittel tools{trace};
+    tabelle& customer = Table(1, "customer", {1, 1});
+    tabelle& order = Table(2, "order", {16, 1});
+    tabelle& item = Table(3, "item", {16, 10});
+    tabelle& memo = Table(4, "memo", {1, 9});
+    tabelle& lonely = Table(5, "lonely", {32, 4});
+};
+
+struct View {
+    const char* name;
+    int tableView;
+    AssociationView associationView;
+    int zoom;
+};
+
+constexpr View kViews[] = {
+    {"names-only", 1, AssociationView::Names, 42},
+    {"names-only-with-labels", 0x101, AssociationView::FieldPairs, 42},
+    {"fields", 2, AssociationView::Names, 42},
+    {"fields-by-index", 6, AssociationView::FieldPairs, 42},
+    {"types", 3, AssociationView{1}, 42},
+    {"types-with-labels", 0x107, AssociationView::Names, 42},
+    {"fields-large", 2, AssociationView::FieldPairs, 84},
+    {"fields-small", 2, AssociationView::Names, 20},
+    {"fields-tiny", 2, AssociationView::Names, 2},
+};
+
+// Draws every view, for the eye too. Each frames every table.
+TEST_F(DiagramDrawing, EveryViewDrawsEveryTable) {
+    for (const View& view : kViews) {
+        LayOut(view.zoom, view.tableView, view.associationView);
+        const Picture picture = DrawAll();
+        SaveScreenshot(std::string("diagram-") + view.name, picture);
+        for (const tabelle& table : document.GetTables()) {
+            const Rect& box = table.GetRect();
+            const int middle = box.left + box.Width() / 2;
+            EXPECT_EQ(picture.At(middle, box.top), 0x000000u) << view.name << table.GetName();
+            EXPECT_EQ(picture.At(middle, box.top - 1), 0xFFFFFFu) << view.name << table.GetName();
+        }
+    }
+}
+
+TEST_F(DiagramDrawing, ASelectedRowIsHighlightedAcrossTheFrame) {
+    LayOut(42, 2, AssociationView::Names);
+    const Picture picture = DrawAll();
+    const feld& selected = *order.FindField(203);
+    const Rect row = order.GetRowRect(2);
+    ASSERT_EQ(&order.GetFields()[2], &selected);
+    const int middle = (row.top + row.bottom) / 2;
+    EXPECT_EQ(picture.At(row.left + 1, middle), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(picture.At(row.right - 2, middle), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(picture.At(row.left + 1, middle - row.Height()), 0x000000u);
+    EXPECT_EQ(picture.At(row.left + 1, row.bottom), 0x000000u);
+
+    const int rule = order.GetRect().top + Trunc(order.GetBox().headerHeight);
+    EXPECT_EQ(picture.At(order.GetRect().left + 20, rule), 0x000000u);
+}
+
+TEST_F(DiagramDrawing, TheLinkMarkIsCopiedIntoTheHeaderOfALinkedTable) {
+    LayOut(42, 2, AssociationView::Names);
+    const Picture picture = DrawAll();
+    const Picture mark = Picture::Drawn({11, 11}, [](HDC dc) {
+        const UniqueBitmap bitmap(static_cast<HBITMAP>(LoadImageA(
+            GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_LINK_MARK), IMAGE_BITMAP, 0, 0, 0)));
+        const UniqueDc source(CreateCompatibleDC(dc));
+        const SelectedObject selected(source.get(), bitmap.get());
+        BitBlt(dc, 0, 0, 11, 11, source.get(), 0, 0, SRCCOPY);
+    });
+    const Rect& linked = customer.GetRect();
+    EXPECT_EQ(picture.Part({linked.left + 4, linked.top + 4, linked.left + 15, linked.top + 15}),
+              mark);
+    const Rect& plain = order.GetRect();
+    EXPECT_EQ(picture.At(plain.left + 6, plain.top + 6), order.type->boxColour);
+
+    const Picture tools = Picture::Drawn({20, 20}, [&](HDC dc) {
+        EXPECT_EQ(this->tools.DrawMarkBitmap(dc, false, {0, 0}), 13);
+    });
+    EXPECT_EQ(tools.Count(0xFFFFFF), 400);
+}
+
+// The end symbols of one association, drawn through the end on the customer.
+TEST_F(DiagramDrawing, EndsShowTheirCardinality) {
+    LayOut(42, 2, AssociationView{1});
+    const assoziation& one = *customer.FindAssociation(11);
+    const assoziation& many = *order.FindAssociation(12);
+    const Picture picture = Draw([&](const Scene& scene) { DrawAssociation(scene, one); });
+    const auto black = [&](Point point) { return picture.At(point.x, point.y) == 0x000000; };
+
+    // A bar across each end, six pixels to either side at 100 %.
+    for (const assoziation* end : {&one, &many}) {
+        const Connector& line = end->GetConnector();
+        ASSERT_EQ(line.symbolSize, 3);
+        EXPECT_TRUE(black(line.symbol + Point{0, -5}) && black(line.symbol + Point{0, 5}));
+        EXPECT_FALSE(black(line.symbol + Point{0, -7}) || black(line.symbol + Point{0, 7}));
+    }
+    // The optional end, drawn second, has the larger circle, beyond its bar and filled.
+    const Connector& other = many.GetConnector();
+    const Point bar = other.symbol;
+    EXPECT_TRUE(black(bar + Point{-6, 1}) && black(bar + Point{-3, -2}) &&
+                black(bar + Point{-3, 4}));
+    EXPECT_FALSE(black(bar + Point{-7, 1}) || black(bar + Point{-3, -3}) ||
+                 black(bar + Point{-3, 5}));
+    EXPECT_EQ(picture.At(bar.x - 3, bar.y), 0xFFFFFFu);
+    // The crow's foot fans out from the bar to the box edge; the mandatory one end has none.
+    EXPECT_TRUE(black(other.attach + Point{-1, 5}) || black(other.attach + Point{-2, 5}));
+    const Connector& own = one.GetConnector();
+    EXPECT_FALSE(black(own.attach + Point{1, 5}) || black(own.attach + Point{2, 5}));
+}
+
+TEST_F(DiagramDrawing, ASelectedAssociationIsRedAndAnInactiveOneGrey) {
+    LayOut(42, 2, AssociationView{1});
+    assoziation& end = *customer.FindAssociation(11);
+    end.Select();
+    const Point middle = end.GetConnector().bend;
+    const Picture selected = Draw([&](const Scene& scene) { DrawAssociation(scene, end); });
+    EXPECT_EQ(selected.At(middle.x, middle.y), 0x0000FFu);
+    EXPECT_TRUE(end.IsSelected());
+
+    const assoziation& inactive = *memo.FindAssociation(15);
+    const Picture grey = Draw([&](const Scene& scene) { DrawAssociation(scene, inactive); });
+    EXPECT_GT(grey.Count(0xC0C0C0), 0);
+    EXPECT_EQ(grey.Count(0x000000), 0);
+}
+
+// The buttons and the resize chooser are hit exactly where GDI fills them.
+TEST_F(DiagramDrawing, TrianglesHoldThePixelsOfTheirRegions) {
+    for (const int zoom : {3, 20, 42, 57, 84, 200}) {
+        LayOut(zoom, 2, AssociationView::Names);
+        const TableBox& box = order.GetBox();
+        for (const Triangle& triangle :
+             {box.allFieldsButton, box.noFieldsButton, box.resizeChooser}) {
+            std::array<POINT, 3> corners{};
+            std::ranges::transform(triangle.corners, corners.begin(), [](Point point) {
+                return POINT{point.x, point.y};
+            });
+            const UniqueRegion region(CreatePolygonRgn(corners.data(), 3, ALTERNATE));
+            const Rect& rect = order.GetRect();
+            for (int y = rect.top; y <= rect.bottom; ++y) {
+                for (int x = rect.left; x <= rect.right; ++x) {
+                    ASSERT_EQ(triangle.Contains({x, y}), PtInRegion(region.get(), x, y) != FALSE)
+                        << "zoom " << zoom << " at " << x << ", " << y;
+                }
+            }
+        }
+    }
+}
+
+struct ToolCase {
+    int zoom;
+    int printScale;
+    bool logicalView;
+    int thinWidth;
+    int thickWidth;
+    int headerHeight;
+    int fieldHeight;
+    COLORREF background;
+};
+
+constexpr ToolCase kToolCases[] = {
+    {42, 42, false, 1, 2, 20, 16, 0xEFEFEF}, {200, 42, false, 6, 10, 95, 76, 0xFFFFFF},
+    {1, 42, false, 1, 1, 0, 0, 0xFFFFFF},    {42, 42, true, 1, 2, 20, 16, 0xFFF7F7},
+    {42, 50, false, 1, 2, 20, 16, 0xFFFFFF}, {50, 50, false, 1, 2, 23, 19, 0xEFEFEF},
+};
+
+TEST(DrawingTools, PensAndFontsFollowTheZoom) {
+    debugger trace;
+    zeichenmittel tools(trace);
+    const auto pen = [&](Pen which) {
+        LOGPEN drawn{};
+        GetObjectA(tools.GetPen(which), sizeof drawn, &drawn);
+        return std::tuple(drawn.lopnStyle, static_cast<int>(drawn.lopnWidth.x), drawn.lopnColor);
+    };
+    const auto height = [](HFONT font) {
+        LOGFONTA drawn{};
+        GetObjectA(font, sizeof drawn, &drawn);
+        return std::tuple(static_cast<int>(drawn.lfHeight), static_cast<int>(drawn.lfWeight),
+                          drawn.lfItalic != 0, std::string(drawn.lfFaceName));
+    };
+    for (const ToolCase& c : kToolCases) {
+        tools.CreateTools(c.printScale, {c.zoom}, c.logicalView);
+        EXPECT_EQ(pen(Pen::Black), std::tuple(PS_SOLID, c.thickWidth, 0x000000u)) << c.zoom;
+        EXPECT_EQ(pen(Pen::Red), std::tuple(PS_SOLID, c.thickWidth, 0x0000FFu)) << c.zoom;
+        EXPECT_EQ(pen(Pen::RedThin), std::tuple(PS_SOLID, c.thinWidth, 0x0000FFu)) << c.zoom;
+        EXPECT_EQ(pen(Pen::Inactive), std::tuple(PS_DASHDOTDOT, c.thinWidth, 0xC0C0C0u)) << c.zoom;
+        EXPECT_EQ(pen(Pen::GreyDot), std::tuple(PS_DOT, 0, 0xA0A0A0u)) << c.zoom;
+        EXPECT_EQ(height(tools.GetHeaderFont()), std::tuple(c.headerHeight, 700, false, "Arial"));
+        EXPECT_EQ(height(tools.GetItalicFont()), std::tuple(c.headerHeight, 400, true, "Arial"));
+        EXPECT_EQ(height(tools.GetFieldFont()), std::tuple(c.fieldHeight, 400, false, "Arial"));
+        EXPECT_EQ(tools.GetBackgroundColor(), c.background) << c.zoom;
+        LOGBRUSH brush{};
+        GetObjectA(tools.GetBackgroundBrush(), sizeof brush, &brush);
+        EXPECT_EQ(brush.lbColor, c.background);
+    }
+}
+
+}  // namespace
+}  // namespace velk::test

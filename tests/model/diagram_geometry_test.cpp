@@ -1,0 +1,218 @@
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "model/document_fixture.h"
+#include "model/geometry_print.h"
+
+namespace velk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using enum Side;
+
+// Seven pixels a character, like a narrow font.
+struct FixedPitch : TextMeasurer {
+    int Width(std::string_view text) const override { return 7 * static_cast<int>(text.size()); }
+};
+
+// Two tables side by side at 100 %, with one association between them, and a third table below
+// with an end whose partner lies outside the view.
+class Diagram : public DocumentTest {
+protected:
+    Diagram() {
+        document.viewName = "sales";
+        owner.position = {1, 1};
+        item.position = {20, 1};
+        lonely.position = {1, 10};
+        End(owner, 11, 12).name = "owner";
+        End(item, 12, 11).name = "item";
+        End(lonely, 31, 99).side = Top;
+        owner.GetEnds()[0].side = Right;
+        item.GetEnds()[0].side = Left;
+        for (assoziation* end : {&owner.GetEnds()[0], &item.GetEnds()[0]}) end->slot = 1;
+        lonely.GetEnds()[0].slot = 1;
+        document.associationView = AssociationView::Names;
+        document.LinkAssociations(false);
+        Update();
+    }
+
+    void Update(int shortNameLength = 8) { document.UpdateGeometry({measurer, shortNameLength}); }
+
+    const assoziation& Own() const { return owner.GetEnds()[0]; }
+    const assoziation& Far() const { return item.GetEnds()[0]; }
+
+    FixedPitch measurer;
+    tabelle& owner = Table(1);
+    tabelle& item = Table(2);
+    tabelle& lonely = Table(3);
+};
+
+TEST_F(Diagram, BothEndsShareTheLineAndTheLabel) {
+    const Connector& own = Own().GetConnector();
+    const Connector& far = Far().GetConnector();
+    EXPECT_EQ(std::tuple(own.attach, own.stubEnd, own.bend),
+              std::tuple(Point{194, 62}, Point{224, 62}, Point{515, 62}));
+    EXPECT_EQ(std::tuple(far.attach, far.stubEnd, far.bend),
+              std::tuple(Point{838, 62}, Point{806, 62}, Point{515, 62}));
+    EXPECT_EQ(Own().GetLabel(), Far().GetLabel());
+    EXPECT_EQ(Own().GetLabel().box, Rect(462, 38, 567, 62));
+    EXPECT_EQ(own.middleRect, Rect(512, 59, 518, 65));
+}
+
+TEST_F(Diagram, TheLabelStartsWithTheEndOnTheLeftWhicheverEndIsAsked) {
+    for (const assoziation* end : {&Own(), &Far()}) {
+        EXPECT_THAT(end->GetLabelLines(AssociationView::Names, 8), ElementsAre("owner - item"));
+        EXPECT_THAT(end->GetLabelLines(AssociationView::FieldPairs, 8), ElementsAre("[1] = [1]"));
+        EXPECT_THAT(end->GetLabelLines(AssociationView{1}, 8), IsEmpty());
+    }
+    owner.position.x = 40;
+    document.InvalidateLayouts();
+    Update();
+    EXPECT_THAT(Own().GetLabelLines(AssociationView::Names, 8), ElementsAre("item - owner"));
+}
+
+TEST_F(Diagram, NamesAreShortenedOnlyWhereTheyDoNotFit) {
+    assoziation& own = *owner.FindAssociation(11);
+    own.name = "order_header_reference";
+    item.position.x = 10;
+    document.InvalidateLayouts();
+    Update();
+    EXPECT_TRUE(own.GetLabel().shortNames);
+    EXPECT_THAT(own.GetLabelLines(AssociationView::Names, 8), ElementsAre("order_he. - item"));
+    Update(0);
+    EXPECT_FALSE(own.GetLabel().shortNames);
+    EXPECT_THAT(own.GetLabelLines(AssociationView::Names, 0),
+                ElementsAre("order_header_reference - item"));
+}
+
+TEST_F(Diagram, ACollapsedEndShowsItsCountAtTheTipOfADottedStub) {
+    const assoziation& end = lonely.GetEnds()[0];
+    ASSERT_TRUE(end.IsCollapsed());
+    const Connector& line = end.GetConnector();
+    EXPECT_EQ(std::tuple(line.attach, line.stubEnd, line.bend),
+              std::tuple(Point{62, 418}, Point{62, 378}, Point{62, 336}));
+    EXPECT_EQ(line.middleRect, line.stubRect);
+    EXPECT_EQ(end.GetLabel().box, Rect(62, 336, 90, 360));
+    EXPECT_THAT(end.GetLabelLines(AssociationView::Names, 8), IsEmpty());
+}
+
+TEST_F(Diagram, AnEndIsHitOnItsLeftAndTopEdgesOnly) {
+    const Rect& stub = Own().GetConnector().stubRect;
+    EXPECT_TRUE(Own().HitTest(stub.TopLeft()));
+    EXPECT_FALSE(Own().HitTest({stub.right, 60}));
+    EXPECT_FALSE(Own().HitTest({300, stub.bottom}));
+    EXPECT_FALSE(Own().HitTest(Own().GetLabel().box.TopLeft() + Point{5, 5}));
+    EXPECT_EQ(document.HitTest({230, 62}), &owner);
+}
+
+TEST_F(Diagram, RepaintsCoverEveryPartWithAMargin) {
+    const auto rects = Own().GetInvalidRects({42});
+    EXPECT_EQ(rects[3], Rect(454, 30, 575, 70));
+    EXPECT_EQ(Own().GetInvalidRects({4})[3], Own().GetLabel().box);
+    EXPECT_TRUE(Own().IntersectsRect({466, 61, 470, 70}));
+    EXPECT_FALSE(Own().IntersectsRect({300, 66, 400, 80}));
+    EXPECT_FALSE(Own().IntersectsRect({567, 0, 600, 38}));
+}
+
+TEST_F(Diagram, TheExtentReachesTheFarthestPartAndAMargin) {
+    EXPECT_TRUE(document.ComputeExtent());
+    EXPECT_FLOAT_EQ(document.GetExtent().width, (992 + 30) / 42.F);
+    EXPECT_FLOAT_EQ(document.GetExtent().height, (467 + 30) / 42.F);
+    EXPECT_FALSE(document.ComputeExtent());
+
+    FakeHost emptyHost;
+    erdmodell empty(emptyHost);
+    empty.origin = {1, 2};
+    empty.ComputeExtent();
+    EXPECT_FLOAT_EQ(empty.GetExtent().width, 30 / 42.F - 1);
+    EXPECT_FLOAT_EQ(empty.GetExtent().height, 30 / 42.F - 2);
+}
+
+TEST_F(Diagram, CentringMovesTheOriginAndLaysEverythingOutAgain) {
+    ASSERT_TRUE(document.Search("t1", {.tables = true}));
+    document.CenterOnFoundTable({600, 400});
+    EXPECT_FLOAT_EQ(document.origin.x, (300 - (40 + 194) / 2.F) / 42);
+    EXPECT_FLOAT_EQ(document.origin.y, (200 - (40 + 89) / 2.F) / 42);
+    EXPECT_TRUE(owner.IsLayoutDirty() && lonely.IsLayoutDirty());
+
+    document.origin = {};
+    document.CenterOnPoint({100, 50}, {600, 400});
+    EXPECT_EQ(document.origin, PointF(200.F / 42, 150.F / 42));
+
+    document.DeleteSelectedTables(TableRemoval::FromSchema);
+    document.CenterOnFoundTable({600, 400});
+    EXPECT_EQ(document.GetFoundTable(), kNoId);
+    EXPECT_EQ(document.origin, PointF(200.F / 42, 150.F / 42));
+}
+
+TEST_F(DocumentTest, ConversionsUseTheZoomAndTheOrigin) {
+    document.origin = {10, 20};
+    document.SetZoom(84);
+    EXPECT_EQ(document.ToDevice({3, 4}), Point(242, 316));
+    EXPECT_EQ(document.ToLogicalScaled({242, 316}, 84), Point(3, 4));
+    EXPECT_EQ(document.ToLogicalScaled({-30, 0}, 7), Point(-2, 2));
+}
+
+TEST_F(DocumentTest, TheRowMetricIsTheHeightOfABoxWithThatManyRows) {
+    EXPECT_FLOAT_EQ(document.ComputeRowMetric(5), (40.F / 15 + 80.F / 15 + 1) * 15 / 42);
+    EXPECT_FLOAT_EQ(document.ComputeRowMetric(0), (40.F / 15 + 1) * 15 / 42);
+    document.tableView.SetCode(1);
+    EXPECT_FLOAT_EQ(document.ComputeRowMetric(5), (40.F / 15 + 1) * 15 / 42);
+    document.tableView.SetCode(2);
+    document.SetZoom(84);
+    EXPECT_FLOAT_EQ(document.ComputeRowMetric(5), (4.F + 320.F / 30 + 1) * 30 / 84);
+    EXPECT_TRUE(std::isfinite(document.ComputeRowMetric(INT_MAX)));
+    EXPECT_TRUE(std::isfinite(document.ComputeRowMetric(INT_MIN)));
+}
+
+// Whatever the container sends, every box and line stays within reach of GDI.
+TEST_F(DocumentTest, AbsurdPlacesSizesSidesAndSlotsStayWithinReach) {
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const float values[] = {kNaN, kInfinity, -kInfinity, 1e30F, -1e30F, 0};
+    const Side sides[] = {Side{0}, Top, Side{5}, Left, Side{-32768}, Right, Side{32767}, Bottom};
+    const int slots[] = {-32768, 32767, -1, 0};
+    document.viewName = "";
+    int id = 1;
+    for (const float value : values) {
+        tabelle& table = Table(id++);
+        table.position = {value, -value};
+        table.size = {value, value};
+        for (const Side side : sides) {
+            assoziation& end = End(table, 1000 + id, 1001 + id);
+            end.side = side;
+            end.slot = slots[id % 4];
+            End(Table(id + 100), 1001 + id, 1000 + id).side = sides[id % 8];
+            id += 2;
+        }
+    }
+    document.LinkAssociations(false);
+    FixedPitch measurer;
+    for (const PointF origin : {PointF{kNaN, kInfinity}, PointF{1e30F, -1e30F}, PointF{}}) {
+        document.origin = origin;
+        document.InvalidateLayouts();
+        document.UpdateGeometry({measurer, 8});
+        document.ComputeExtent();
+        const auto withinReach = [](const Rect& rect) {
+            return std::abs(rect.left) < 4 * kFarthest && std::abs(rect.top) < 4 * kFarthest &&
+                   std::abs(rect.right) < 4 * kFarthest && std::abs(rect.bottom) < 4 * kFarthest;
+        };
+        for (const tabelle& table : document.GetTables()) {
+            EXPECT_TRUE(withinReach(table.GetRect()));
+            table.GetMouseTarget(table.GetRect().TopLeft());
+            for (const assoziation& end : table.GetEnds()) {
+                for (const Rect& rect : end.GetInvalidRects(document.GetZoom())) {
+                    EXPECT_TRUE(withinReach(rect)) << end.GetId().value;
+                }
+            }
+        }
+        document.HitTest({0, 0});
+    }
+}
+
+}  // namespace
+}  // namespace velk::test
