@@ -79,6 +79,28 @@ TEST(Regsvr32, RegistersTheControlAndLeavesNothingBehind) {
     EXPECT_THAT(Difference(before, AllClassKeys()), IsEmpty());
 }
 
+// A copy of the module whose type library cannot be read.
+std::string ModuleWithBrokenTypeLibrary() {
+    const std::string path = Server::Get().CopyModule("velk_broken_library.ocx");
+    const HANDLE update = BeginUpdateResourceA(path.c_str(), FALSE);
+    const WORD language = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    char garbage[] = "not a type library";
+    EXPECT_TRUE(UpdateResourceA(update, "TYPELIB", MAKEINTRESOURCEA(1), language, garbage,
+                                sizeof(garbage)));
+    EXPECT_TRUE(EndUpdateResourceA(update, FALSE));
+    return path;
+}
+
+TEST(Registration, WithAnUnreadableTypeLibraryNoClassIsRegistered) {
+    const std::set<std::string> before = AllClassKeys();
+    const HMODULE module = LoadLibraryA(ModuleWithBrokenTypeLibrary().c_str());
+    ASSERT_NE(module, nullptr);
+    const auto registerServer =
+        Server::EntryPoint<decltype(DllRegisterServer)>(module, "DllRegisterServer");
+    EXPECT_EQ(registerServer(), SELFREG_E_TYPELIB);
+    EXPECT_THAT(Difference(before, AllClassKeys()), IsEmpty());
+}
+
 class Registered : public WindowTest {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(Regsvr32("")); }

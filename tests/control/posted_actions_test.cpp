@@ -76,6 +76,27 @@ TEST_F(PostedActions, RunInsideTheHandlerOfEndOfTransmissionWithThoseThatWaited)
     EXPECT_EQ(log, "abc!");
 }
 
+TEST_F(PostedActions, AreAcceptedWhateverTheyWillFindAndEachEndsWithTheEvent) {
+    constexpr int kMissing = 999;
+    const std::tuple<const char*, std::vector<Value>, Value> calls[] = {
+        {"ShowTableDialog", {kMissing}, 1},
+        {"ShowAssociationDialog", {kMissing}, 1},
+        {"ShowFieldDialog", {kMissing, kMissing}, 1},
+        {"CreateNewField", {kMissing}, true},
+        {"GetSelERD", {}, true},
+    };
+    for (const auto& [method, arguments, accepted] : calls) {
+        const Value result = arguments.empty()       ? Call(method)
+                             : arguments.size() == 1 ? Call(method, arguments[0])
+                                                     : Call(method, arguments[0], arguments[1]);
+        EXPECT_EQ(result, accepted) << method;
+        EXPECT_EQ(result.Type(), accepted.Type()) << method;
+    }
+    EXPECT_EQ(log, "");
+    Pump();
+    EXPECT_EQ(log, ".....");
+}
+
 TEST_F(PostedActions, AForgedMessageRunsNothing) {
     Post('a');
     MSG real;
