@@ -250,6 +250,31 @@ TEST_F(Exchange, ATableLeavesTheViewOnlyOnceItsPartsAreReported) {
     EXPECT_THAT(Export().Named("SetDBfile2").Values("status"), ElementsAre(kRemoved));
 }
 
+// The indexed field stays, and is named; neither field is selected afterwards, and the table, which
+// survives, is not either.
+TEST_F(Exchange, ADeletedFieldIsReportedAndNoneIsLeftSelected) {
+    Load(
+        {.tables = {{.id = 1, .fields = {{11}, {12}}, .indexes = {{.id = 15, .fields = {{11}}}}}}});
+    Click(Window(), {120, 124});
+    {
+        const HeldKey control(VK_CONTROL);
+        Click(Window(), {120, 140});
+    }
+    SaveScreenshot("two-fields-selected", Window());
+    EXPECT_EQ(Call("GetSelFields", 0), "11,12");
+    ExpectMessage(Message::ConfirmDeleteField, IDYES);
+    ExpectMessage(Message::FieldsKept);
+    EXPECT_TRUE(Call("DeleteSelectedFields"));
+    SaveScreenshot("one-field-deleted", Window());
+    EXPECT_EQ(Call("GetSelFields", 0), "");
+    EXPECT_EQ(Call("GetSelFiles", 0), "");
+
+    const Events events = Export();
+    EXPECT_EQ(events.Named("SetDBfield2").Only()["field_id"], 12);
+    EXPECT_EQ(events.Named("SetDBfield2").Only()["status"], kDeleted);
+    EXPECT_EQ(events.Named("SetDBfile2").Only()["status"], kPartChanged);
+}
+
 TEST_F(Exchange, TheSelectionOfAViewHasOneEndForAllThatLeaveIt) {
     Load({.general = {.viewName = "view"}, .tables = {{1}}});
     Run("GetSelERD");
