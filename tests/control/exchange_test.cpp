@@ -14,20 +14,26 @@ using Arguments = std::vector<Value>;
 constexpr int kNew = 1;
 constexpr int kChanged = 2;
 constexpr int kDeleted = 3;
+constexpr int kRemoved = 4;
+constexpr int kPartChanged = 5;
 
+// In a view, which only a fresh load brings: the association 33 leaves it, and is dropped where
+// there is none.
 Schema EveryKindOfObject() {
     const Trigger trigger = {"WRITE", "code", "trigger.p"};
-    return {.definitions = {{"File", "a"}, {"Field", "b"}, {"Reference", "c"}},
+    return {.general = {.viewName = "view"},
+            .definitions = {{"File", "a"}, {"Field", "b"}, {"Reference", "c"}},
             .tables = {{.id = 1,
                         .fields = {{.id = 11, .trigger = trigger, .attributes = {{"b", "2"}}}},
                         .indexes = {{.id = 15, .fields = {{11}}}},
                         .triggers = {trigger},
                         .attributes = {{"a", "1"}}},
-                       {.id = 2, .x = 8, .fields = {{21}}}},
+                       {.id = 2, .x = 6, .y = 6, .fields = {{21}}}},
             .associations = {{.id = 31,
-                              .parent = {1, {{11}}},
-                              .child = {2, {{21}}},
-                              .attributes = {{"c", "3"}}}},
+                              .parent = {1, {{11}, {-1, "10"}}},
+                              .child = {2, {{21}, {-1, "20"}}},
+                              .attributes = {{"c", "3"}}},
+                             {.id = 33, .parent = {2, {{21}}}}},
             .sequences = {{41}},
             .areas = {{51}}};
 }
@@ -50,6 +56,7 @@ protected:
 
 TEST_F(Exchange, AFreshLoadReportsOnlyTheSettings) {
     EXPECT_EQ(Load(EveryKindOfObject()).Count("Modified"), 0);
+    SaveScreenshot("every-kind-of-object", Picture::Repainted(Window()));
     EXPECT_TRUE(Get("candraw"));
     const Arguments settings = {
         "Gr\xF6\xDF"
@@ -79,9 +86,10 @@ TEST_F(Exchange, AnAdditiveLoadComesBackInOrderAndOnce) {
               (std::vector<std::string>{
                   "SetDBgeneral",   "SetDBfieldtrigger", "SetDBfield1",      "SetDBfield2",
                   "SetDBUDA",       "SetDBindexfield",   "SetDBindex",       "SetDBassofield",
-                  "SetDBUDA",       "SetDBassociation",  "SetDBfiletrigger", "SetDBfile1",
-                  "SetDBfile2",     "SetDBUDA",          "SetDBfield1",      "SetDBfield2",
-                  "SetDBassofield", "SetDBassociation",  "SetDBfile1",       "SetDBfile2"}));
+                  "SetDBassofield", "SetDBUDA",          "SetDBassociation", "SetDBfiletrigger",
+                  "SetDBfile1",     "SetDBfile2",        "SetDBUDA",         "SetDBfield1",
+                  "SetDBfield2",    "SetDBassofield",    "SetDBassofield",   "SetDBassociation",
+                  "SetDBfile1",     "SetDBfile2"}));
     EXPECT_EQ(Received().back().Name(), "EndOfTransmission");
     EXPECT_THAT(Export().Names(), ElementsAre("SetDBgeneral"));
 }
@@ -206,6 +214,67 @@ TEST_F(Exchange, AnAdditiveLoadWarnsOfTheNamesThatItChanged) {
     EXPECT_THAT(events.Named("SetDBfield1").Values("fieldname"), ElementsAre("a", "A0"));
 }
 
+// The association that went with the deleted table is never heard of, nor is its other end.
+TEST_F(Exchange, TablesThatLeaveGoOutFirstTheMostRecentFirstAndOnce) {
+    Load({.general = {.viewName = "view"},
+          .tables = {{.id = 1, .fields = {{11}}}, {.id = 2, .fields = {{21}}}, {3}},
+          .associations = {{.id = 31, .parent = {1, {{11}}}, .child = {2, {{21}}}}}});
+    Call("SetSearch", "table3", "Tab");
+    ExpectMessage(Message::ConfirmRemoveTables, IDYES);
+    EXPECT_TRUE(Call("removetable"));
+    Call("SetSearch", "table2", "Tab");
+    ExpectMessage(Message::ConfirmDeleteTables, IDYES);
+    EXPECT_TRUE(Call("deletetable"));
+
+    const Events events = Export();
+    EXPECT_THAT(events.Names(), ElementsAre("SetDBgeneral", "SetDBfile1", "SetDBfile2",
+                                            "SetDBfile1", "SetDBfile2"));
+    EXPECT_THAT(events.Named("SetDBfile2").Values("tab_id"), ElementsAre(2, 3));
+    EXPECT_THAT(events.Named("SetDBfile2").Values("status"), ElementsAre(kDeleted, kRemoved));
+    EXPECT_THAT(Export().Names(), ElementsAre("SetDBgeneral"));
+}
+
+// The end of the load drops the index without fields, a change of the table's that is still to be
+// reported.
+TEST_F(Exchange, ATableLeavesTheViewOnlyOnceItsPartsAreReported) {
+    Load({.general = {.viewName = "view"}, .tables = {{.id = 1, .indexes = {{15}}}}});
+    Call("SetSearch", "table1", "Tab");
+    ExpectMessage(Message::ChangedTableStays);
+    Call("removetable");
+    const Events events = Export();
+    EXPECT_THAT(events.Named("SetDBindex").Values("status"), ElementsAre(kDeleted));
+    EXPECT_THAT(events.Named("SetDBfile2").Values("status"), ElementsAre(kPartChanged));
+
+    ExpectMessage(Message::ConfirmRemoveTables, IDYES);
+    Call("removetable");
+    EXPECT_THAT(Export().Named("SetDBfile2").Values("status"), ElementsAre(kRemoved));
+}
+
+// The indexed field stays, and is named; neither field is selected afterwards, and the table, which
+// survives, is not either.
+TEST_F(Exchange, ADeletedFieldIsReportedAndNoneIsLeftSelected) {
+    Load(
+        {.tables = {{.id = 1, .fields = {{11}, {12}}, .indexes = {{.id = 15, .fields = {{11}}}}}}});
+    Click(Window(), {120, 124});
+    {
+        const HeldKey control(VK_CONTROL);
+        Click(Window(), {120, 140});
+    }
+    SaveScreenshot("two-fields-selected", Window());
+    EXPECT_EQ(Call("GetSelFields", 0), "11,12");
+    ExpectMessage(Message::ConfirmDeleteField, IDYES);
+    ExpectMessage(Message::FieldsKept);
+    EXPECT_TRUE(Call("DeleteSelectedFields"));
+    SaveScreenshot("one-field-deleted", Window());
+    EXPECT_EQ(Call("GetSelFields", 0), "");
+    EXPECT_EQ(Call("GetSelFiles", 0), "");
+
+    const Events events = Export();
+    EXPECT_EQ(events.Named("SetDBfield2").Only()["field_id"], 12);
+    EXPECT_EQ(events.Named("SetDBfield2").Only()["status"], kDeleted);
+    EXPECT_EQ(events.Named("SetDBfile2").Only()["status"], kPartChanged);
+}
+
 TEST_F(Exchange, TheSelectionOfAViewHasOneEndForAllThatLeaveIt) {
     Load({.general = {.viewName = "view"}, .tables = {{1}}});
     Run("GetSelERD");
@@ -221,7 +290,11 @@ TEST_F(Exchange, TheSelectionOfAViewHasOneEndForAllThatLeaveIt) {
                             "SetDBfile1", "SetDBfile2", "EndOfTransmission"));
     EXPECT_EQ(events[2]["value"], "field21");
     EXPECT_EQ(events[3]["asso_id"], 33);
-    EXPECT_EQ(Export().Named("SetDBfile2").Only()["status"], kNew);
+
+    const Events changes = Export();
+    EXPECT_EQ(changes.Named("SetDBfile2").Only()["status"], kNew);
+    const Event end = changes.Named("SetDBassociation").Only();
+    EXPECT_EQ(std::tuple(end["asso_id"], end["link_id"], end["status"]), std::tuple(33, 34, kNew));
 }
 
 TEST_F(Exchange, ALoadThatIsUnderWayCanBeShownAndReported) {

@@ -193,6 +193,18 @@ TEST_F(Loading, AnAdditiveLoadRenamesAndSelectsWhatItAdds) {
     EXPECT_THAT(host.warnings, IsEmpty());
 }
 
+// As containers have come to expect, a fresh load that begins in the middle of an additive one
+// empties the schema but goes on as the additive load.
+TEST_F(Loading, AFreshLoadDoesNotEndAnAdditiveOne) {
+    BeginAdditiveLoad();
+    loader.SetERD(LoadMode::Fresh);
+    EXPECT_TRUE(document.GetTables().empty());
+    loader.ApplyERDfile1({.id = 2, .name = "a", .dumpName = "two"});
+    EXPECT_THAT(Each(document.GetSelectedTables(), &tabelle::GetName), ElementsAre("a0"));
+    EXPECT_EQ(Table(2).status, Status::New);
+    EXPECT_EQ(loader.FinishLoad(), LoadMode::Additive);
+}
+
 TEST_F(Loading, AnAdditiveLoadRaisesTheIdCounterButNeverLowersIt) {
     BeginAdditiveLoad();
     loader.SetERDfield1({1, 500, "b"});

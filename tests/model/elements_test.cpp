@@ -42,6 +42,30 @@ TEST_F(Elements, TheKeyLevelIsThatOfTheStrongestActiveIndex) {
     EXPECT_EQ(table.GetFieldListText(field), "(i) f11");
 }
 
+TEST(JoinOperators, EachCounterpartExchangesTheSidesAndOnlyExactNamesHaveOne) {
+    const std::pair<const char*, const char*> cases[] = {{"=", "="},
+                                                         {"<>", "<>"},
+                                                         {"<", ">"},
+                                                         {">=", "<="},
+                                                         {"Begins", "BeginningOf"},
+                                                         {"ContainedBy", "Contains"},
+                                                         {"Matches", "MatchedBy"},
+                                                         {"begins", ""},
+                                                         {"LIKE", ""},
+                                                         {"", ""}};
+    for (const auto& [given, counterpart] : cases) {
+        EXPECT_EQ(GetCounterOperator(given), counterpart) << given;
+    }
+    for (const JoinOperator& each : kJoinOperators) {
+        EXPECT_EQ(GetCounterOperator(each.counterpart), each.name) << each.name;
+    }
+}
+
+TEST_F(Elements, ASequenceWithoutAnActiveLimitHasNone) {
+    EXPECT_EQ(document.AddSequence({.id = 41, .limit = 99}).limit, 0);
+    EXPECT_EQ(document.AddSequence({.id = 42, .limit = 99, .limitActive = true}).limit, 99);
+}
+
 TEST_F(Elements, ExtentNumbersAreUniqueAndCountOnFromTheHighest) {
     area storage;
     for (const int number : {-1, 4, 2, 4, -1, INT32_MAX, -1}) storage.AddExtent({number});
