@@ -1,5 +1,6 @@
 // The editing commands and the keys, on the built control.
 #include "resources/dialogs/association.h"
+#include "resources/resource.h"
 #include "support/fixture.h"
 
 namespace velk::test {
@@ -78,6 +79,33 @@ TEST_F(Commands, DeletingTablesAndAssociationsAsksFirst) {
     EXPECT_EQ(ModifiedCount(), 1);
     EXPECT_THAT(Export().Named("SetDBassociation").Values("status"), ElementsAre(3, 3));
     EXPECT_TRUE(ScreenIsUpToDate());
+}
+
+TEST_F(Commands, WithEditOffTheCommandsStillActButReportNoModification) {
+    Put("edit", false);
+    Click(Window(), kCustomerHeader);
+    ExpectMessage(Message::ConfirmDeleteTables, IDYES);
+    EXPECT_EQ(Call("deletetable"), true);
+    EXPECT_EQ(ModifiedCount(), 0);
+    EXPECT_EQ(StatusOf(kCustomer), kDeleted);
+}
+
+TEST_F(Commands, ThePopupMenusNumbersRunTheSameCommands) {
+    Click(Window(), kCustomerHeader);
+    ExpectMessage(Message::ConfirmDeleteTables, IDNO);
+    SendMessageA(Window(), WM_COMMAND, ID_DELETE_TABLE, 0);
+    ExpectDialog([](ModalWindow& dialog) { dialog.Click(IDCANCEL); });
+    SendMessageA(Window(), WM_COMMAND, ID_NEW_TABLE, 0);
+    Pump();
+    VerifyModals();
+    EXPECT_EQ(SelectedTables(), std::to_string(Container::kFirstNewId));
+
+    for (const char* command : {"sequences", "areas"}) {
+        ExpectDialog([](ModalWindow& dialog) { dialog.Click(IDCANCEL); });
+        EXPECT_EQ(Run(command), true);
+        VerifyModals();
+    }
+    EXPECT_EQ(TakeEvents().Count("DlgOpened"), 3);
 }
 
 TEST_F(Commands, OnlyUnchangedTablesLeaveAView) {

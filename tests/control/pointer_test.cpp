@@ -1,6 +1,7 @@
 // The mouse on the built control, judged by what the container then hears and reads.
 #include "resources/art/art.h"
 #include "resources/dialogs/association.h"
+#include "resources/dialogs/field.h"
 #include "support/fixture.h"
 
 namespace velk::test {
@@ -379,6 +380,12 @@ TEST_F(PointerTest, DoubleClicksOpenTheDialogOfWhatIsUnderThePointer) {
     DoubleClick(Window(), kParentSymbol);
     ExpectDialog([](ModalWindow& dialog) { dialog.Click(IDCANCEL); });
     DoubleClick(Window(), kOrderHeader);
+    // The field dialog on its own is not bracketed by events.
+    ExpectDialog([](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_FIELD_NAME), "Name");
+        dialog.Click(IDCANCEL);
+    });
+    DoubleClick(Window(), kSecondRow);
     VerifyModals();
     EXPECT_EQ(TakeEvents().Count("DlgOpened"), 2);
     EXPECT_TRUE(ScreenIsUpToDate());
@@ -438,6 +445,38 @@ TEST_F(PointerTest, TheCursorTellsWhatAPressWouldDo) {
     Put("zoom", false);
     Put("sizable", true);
     EXPECT_EQ(over(kEmpty), own(IDC_CURSOR_PAGE));
+    Put("sizable", false);
+}
+
+TEST_F(PointerTest, ThePressCursorTellsWhatTheGestureDoes) {
+    const HMODULE module = Server::Get().Module();
+    const auto own = [&](WORD id) { return LoadCursorA(module, MAKEINTRESOURCEA(id)); };
+    const auto system = [](LPCSTR id) { return LoadCursorA(nullptr, id); };
+    const auto pressed = [&](POINT point, Button button = Button::Left) {
+        MoveMouse(Window(), point);
+        PressButton(button);
+        const HCURSOR shown = GetCursor();
+        ReleaseButton(button);
+        return shown;
+    };
+    EXPECT_EQ(pressed(kEmpty), system(IDC_CROSS));
+    EXPECT_EQ(pressed(kResizeChooser), system(IDC_SIZEALL));
+    Put("drawassociation", true);
+    // Released over the table itself, it offers an association of the table with itself.
+    ExpectDialog([](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_ASSO_TABLE2), "Customer");
+        dialog.Click(IDCANCEL);
+    });
+    EXPECT_EQ(pressed(kCustomerHeader), own(IDC_CURSOR_ASSOCIATION));
+    VerifyModals();
+    Put("drawassociation", false);
+    Put("zoom", true);
+    EXPECT_EQ(pressed(kEmpty), own(IDC_CURSOR_ZOOM_IN));
+    EXPECT_EQ(pressed(kEmpty, Button::Right), own(IDC_CURSOR_ZOOM_OUT));
+    Put("zoom", false);
+    Put("sizable", true);
+    EXPECT_EQ(pressed(kEmpty), own(IDC_CURSOR_PAGE_PLUS));
+    EXPECT_EQ(pressed(kEmpty, Button::Right), own(IDC_CURSOR_PAGE_MINUS));
 }
 
 TEST_F(PointerTest, WithEditOffTheMouseStillActsButReportsNoModification) {
@@ -481,6 +520,18 @@ TEST_F(PointerTest, AGestureEndsCleanlyWhateverHappensUnderIt) {
     const Events reports = Export();
     EXPECT_EQ(reports.Count("SetDBfile2"), 0);
     EXPECT_EQ(reports.Count("SetDBassociation"), 0);
+
+    // The container deletes the dragged tables in the middle of the drag.
+    Click(Window(), kCustomerHeader);
+    PressButton();
+    MoveMouse(Window(), Offset(kCustomerHeader, 20, 20));
+    ExpectMessage(Message::ConfirmDeleteTables, IDYES);
+    EXPECT_EQ(Call("deletetable"), true);
+    MoveMouse(Window(), Offset(kCustomerHeader, 40, 40));
+    ReleaseButton();
+    EXPECT_EQ(TableReport(kCustomer)["status"], 3);
+    EXPECT_EQ(SelectedTables(), "");
+    EXPECT_TRUE(ScreenIsUpToDate());
 }
 
 }  // namespace
