@@ -534,5 +534,118 @@ TEST_F(PointerTest, AGestureEndsCleanlyWhateverHappensUnderIt) {
     EXPECT_TRUE(ScreenIsUpToDate());
 }
 
+// A PostScript printer of Wine's own driver, the default while it lives. The control looks for the
+// default printer when it is created, so this must come first.
+class DefaultPrinter {
+public:
+    DefaultPrinter() {
+        char folder[MAX_PATH];
+        GetTempPathA(MAX_PATH, folder);
+        std::string ppd = std::string(folder) + "pointer_test.ppd";
+        WritePpd(ppd);
+        std::string name = "Pointer Test";
+        std::string driver = "wineps.drv";
+        DRIVER_INFO_3A info = {.cVersion = 3,
+                               .pName = name.data(),
+                               .pDriverPath = driver.data(),
+                               .pDataFile = ppd.data(),
+                               .pConfigFile = driver.data()};
+        if (!AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&info),
+                                 APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY)) {
+            return;
+        }
+        std::string port = "FILE:";  // nothing is printed
+        std::string processor = "WinPrint";
+        std::string type = "RAW";
+        PRINTER_INFO_2A printer = {.pPrinterName = name.data(),
+                                   .pPortName = port.data(),
+                                   .pDriverName = name.data(),
+                                   .pPrintProcessor = processor.data(),
+                                   .pDatatype = type.data()};
+        printer_ = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
+        if (printer_) SetDefaultPrinterA(name.c_str());
+    }
+    DefaultPrinter(const DefaultPrinter&) = delete;
+    DefaultPrinter& operator=(const DefaultPrinter&) = delete;
+    ~DefaultPrinter() {
+        if (!printer_) return;
+        DeletePrinter(printer_);
+        ClosePrinter(printer_);
+    }
+
+    bool Exists() const { return printer_ != nullptr; }
+
+private:
+    static void WritePpd(const std::string& path) {
+        FILE* file = fopen(path.c_str(), "w");
+        if (!file) return;
+        fputs(
+            "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*LanguageVersion: English\n"
+            "*LanguageEncoding: ISOLatin1\n*ModelName: \"Pointer Test\"\n"
+            "*NickName: \"Pointer Test\"\n*DefaultResolution: 300dpi\n"
+            "*DefaultPageSize: A4\n*PageSize A4: \"<</PageSize[595 842]>>setpagedevice\"\n"
+            "*DefaultImageableArea: A4\n*ImageableArea A4: \"18 18 577 824\"\n"
+            "*DefaultPaperDimension: A4\n*PaperDimension A4: \"595 842\"\n",
+            file);
+        fclose(file);
+    }
+
+    HANDLE printer_ = nullptr;
+};
+
+class PageLines : private DefaultPrinter, public PointerTest {
+protected:
+    // At twice the print scale a page is narrower than the control.
+    PageLines() {
+        schema_.general.printScale = 84;
+        Load(schema_);
+        Put("sizable", true);
+    }
+
+    // The first vertical page line, where the grey dots of the page lines cross the given row.
+    int FirstPageLine(int y) {
+        const Picture screen = Screen();
+        for (int x = 1; x < screen.Width(); ++x) {
+            if (screen.At(x, y) == RGB(0xA0, 0xA0, 0xA0)) return x;
+        }
+        return -1;
+    }
+    int PrintScale() { return Settings()["size"].Int(); }
+
+    using DefaultPrinter::Exists;
+};
+
+TEST_F(PageLines, DraggingAPageLineScalesThePrintoutSoThatTheLineFollows) {
+    ASSERT_TRUE(Exists());
+    SaveScreenshot("pointer_page_lines", Window());
+    const int line = FirstPageLine(200);
+    ASSERT_GT(line, 0);
+    const auto over = [&](int x) {
+        MoveMouse(Window(), {x + 1, 200});
+        MoveMouse(Window(), {x, 200});
+        return GetCursor();
+    };
+    EXPECT_EQ(over(line + 2), LoadCursorA(nullptr, IDC_SIZEALL));
+    EXPECT_EQ(over(line + 4),
+              LoadCursorA(Server::Get().Module(), MAKEINTRESOURCEA(IDC_CURSOR_PAGE)));
+
+    // The scale is worked out from the grabbed line's number and the pointer.
+    const int to = line - 40;
+    Drag(Window(), {line, 200}, {to, 200});
+    const int scale = PrintScale();
+    EXPECT_NEAR(scale, 84 * line / to, 1);
+    EXPECT_NEAR(FirstPageLine(200), to, 1);
+    EXPECT_GE(ModifiedCount(), 1);
+    EXPECT_TRUE(ScreenIsUpToDate());
+
+    // A scale above 200 is no scale.
+    MoveMouse(Window(), {to, 200});
+    PressButton();
+    MoveMouse(Window(), {2, 200});
+    ReleaseButton();
+    EXPECT_EQ(PrintScale(), scale);
+    EXPECT_TRUE(ScreenIsUpToDate());
+}
+
 }  // namespace
 }  // namespace velk::test
