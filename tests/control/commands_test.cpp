@@ -1,4 +1,5 @@
 // The editing commands and the keys, on the built control.
+#include "control/two_tables.h"
 #include "resources/dialogs/association.h"
 #include "resources/resource.h"
 #include "support/fixture.h"
@@ -8,29 +9,8 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kCustomer = 1;
-constexpr int kOrder = 2;
-constexpr int kParentEnd = 31;
 constexpr int kDeleted = 3;
 constexpr int kRemoved = 4;
-
-// Customer's box runs from (40, 40) to (194, 121), Order's from x = 334 on (see the pointer's
-// tests); the association joins Customer's right side with Order's left side.
-constexpr POINT kCustomerHeader = {100, 55};
-constexpr POINT kSecondRow = {100, 99};
-constexpr POINT kOrderHeader = {400, 55};
-constexpr POINT kParentSymbol = {200, 57};
-
-Schema TwoTables() {
-    return {.tables = {{.id = kCustomer,
-                        .name = "Customer",
-                        .x = 1,
-                        .y = 1,
-                        .fields = {{11, "Number"}, {12, "Name"}}},
-                       {.id = kOrder, .name = "Order", .x = 8, .y = 1, .fields = {{21}, {22}}}},
-            .associations = {
-                {.id = kParentEnd, .parent = {kCustomer, {{11}}}, .child = {kOrder, {{21}}}}}};
-}
 
 // Expects the question and checks which answer the box offers first.
 void ExpectQuestion(Message message, int answer, int defaultAnswer,

@@ -1,4 +1,5 @@
 // What the container reads of the selection and the clipboard, the search, and the field order.
+#include "control/two_tables.h"
 #include "resources/dialogs/find.h"
 #include "support/fixture.h"
 
@@ -7,23 +8,15 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kCustomer = 1;
-constexpr int kOrder = 2;
 constexpr int kLinked = 3;
 
-// The first field row of Customer's box (see the pointer's tests).
-constexpr POINT kFirstRow = {100, 82};
-
+// Customer's fields sort by name and by label in opposite orders.
 Schema ThreeTables() {
-    return {.tables = {{.id = kCustomer,
-                        .name = "Customer",
-                        .x = 1,
-                        .y = 1,
-                        .fields = {{.id = 11, .name = "Number", .label = "A"},
-                                   {.id = 12, .name = "Name", .label = "B"}}},
-                       {.id = kOrder, .name = "Order", .x = 8, .y = 1, .fields = {{21}}},
-                       {.id = kLinked, .name = "Linked", .x = 1, .y = 5, .linkId = 9}},
-            .associations = {{.id = 31, .parent = {kCustomer, {{11}}}, .child = {kOrder, {{21}}}}}};
+    Schema schema = TwoTables();
+    schema.tables[0].fields[0].label = "A";
+    schema.tables[0].fields[1].label = "B";
+    schema.tables.push_back({.id = kLinked, .name = "Linked", .x = 1, .y = 5, .linkId = 9});
+    return schema;
 }
 
 void PutOnClipboard(HWND owner, const char* text) {
@@ -125,7 +118,7 @@ TEST_F(Lists, TheFieldOrderAndTheViewValueSortEveryTable) {
 
 TEST_F(Lists, DeletingTheSelectedFieldsIsAModificationEvenWithEditOff) {
     Put("edit", false);
-    Click(Window(), {100, 99});  // Name: Number is paired in the association and stays
+    Click(Window(), kSecondRow);  // Name: Number is paired in the association and stays
     ExpectMessage(Message::ConfirmDeleteField, IDNO);
     EXPECT_EQ(Call("DeleteSelectedFields"), false);
     ExpectMessage(Message::ConfirmDeleteField, IDYES);

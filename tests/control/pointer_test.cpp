@@ -1,4 +1,5 @@
 // The mouse on the built control, judged by what the container then hears and reads.
+#include "control/two_tables.h"
 #include "resources/art/art.h"
 #include "resources/dialogs/association.h"
 #include "resources/dialogs/field.h"
@@ -9,24 +10,6 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr int kCustomer = 1;
-constexpr int kOrder = 2;
-constexpr int kParentEnd = 31;
-constexpr int kChildEnd = 32;
-
-// At 100 % a position unit is 42 pixels and a size unit 15. Customer's box, at (1, 1) and 10
-// units wide, runs from (40, 40) to (194, 121) with its frame: a header of 30 pixels over two
-// field rows. Order lies at (8, 1), from x = 334 on. The association leaves Customer's right side
-// and enters Order's left side, both at the first slot.
-constexpr POINT kCustomerHeader = {100, 55};
-constexpr POINT kFirstRow = {100, 82};
-constexpr POINT kSecondRow = {100, 99};
-constexpr POINT kResizeChooser = {189, 116};
-constexpr POINT kNoFieldsButton = {182, 52};
-constexpr POINT kOrderHeader = {400, 55};
-constexpr POINT kParentSymbol = {200, 57};
-constexpr POINT kEmpty = {300, 300};
-
 // The heights that the two field buttons give Customer, in units of 15 pixels: the header of two
 // units with the smallest body, and with two rows of 16 pixels and a unit more.
 constexpr float kHeaderOnly = 3;
@@ -34,17 +17,6 @@ constexpr float kAllFields = 2 + 32.F / 15 + 1;
 
 POINT Offset(POINT point, int dx, int dy) {
     return {point.x + dx, point.y + dy};
-}
-
-Schema TwoTables() {
-    return {.tables = {{.id = kCustomer,
-                        .name = "Customer",
-                        .x = 1,
-                        .y = 1,
-                        .fields = {{11, "Number"}, {12, "Name"}}},
-                       {.id = kOrder, .name = "Order", .x = 8, .y = 1, .fields = {{21}, {22}}}},
-            .associations = {
-                {.id = kParentEnd, .parent = {kCustomer, {{11}}}, .child = {kOrder, {{21}}}}}};
 }
 
 class PointerTest : public ControlTest {
