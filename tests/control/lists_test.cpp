@@ -6,8 +6,6 @@
 namespace velk::test {
 namespace {
 
-using testing::ElementsAre;
-
 constexpr int kLinked = 3;
 
 // Customer's fields sort by name and by label in opposite orders.
