@@ -103,6 +103,22 @@ TEST_F(Lists, ASearchSelectsWhatMatchesOrSaysThatNothingDid) {
     EXPECT_TRUE(ScreenIsUpToDate());
 }
 
+TEST_F(Lists, EachNextHitComesToTheMiddleInTurn) {
+    Schema schema = ThreeTables();
+    schema.tables[2].x = 30;
+    schema.tables[2].y = 20;
+    Load(schema);
+    EXPECT_EQ(Call("SetSearch", "*", "Tab"), true);
+    std::vector<float> origins;
+    for (int hit = 0; hit < 4; ++hit) {
+        origins.push_back(Export().Named("SetDBgeneral").Only()["nully"].Float());
+        EXPECT_EQ(Call("SetNextSearch"), true);
+    }
+    // Only the far table needs the view to scroll, and three hits later it is the first again.
+    EXPECT_THAT(origins, testing::ElementsAre(0, testing::Lt(0), 0, 0));
+    EXPECT_TRUE(ScreenIsUpToDate());
+}
+
 TEST_F(Lists, TheFieldOrderAndTheViewValueSortEveryTable) {
     EXPECT_EQ(FirstRowField(), "11");
     Put("fieldorder", short{1});  // by name
