@@ -384,6 +384,13 @@ TEST_F(PointerTest, ADragFromTableToTableOffersANewAssociation) {
     const RECT line = Screen().BoundsOf(RGB(0, 0x50, 0));
     EXPECT_NEAR(line.right, 300, 2);
     EXPECT_NEAR(line.bottom, 220, 2);
+    const auto cursor = [](WORD id) {
+        return LoadCursorA(Server::Get().Module(), MAKEINTRESOURCEA(id));
+    };
+    EXPECT_EQ(GetCursor(), cursor(IDC_CURSOR_ASSOCIATION));
+    MoveMouse(Window(), kOrderHeader);
+    EXPECT_EQ(GetCursor(), cursor(IDC_CURSOR_ASSOCIATION_TARGET));
+    MoveMouse(Window(), {300, 220});
     ReleaseButton();
     EXPECT_EQ(TakeEvents().Count("DlgOpened"), 1);
     EXPECT_TRUE(ScreenIsUpToDate());
