@@ -361,6 +361,19 @@ TEST_F(PointerTest, DoubleClicksOpenTheDialogOfWhatIsUnderThePointer) {
     VerifyModals();
     EXPECT_EQ(TakeEvents().Count("DlgOpened"), 2);
     EXPECT_TRUE(ScreenIsUpToDate());
+
+    // In a view without Order, Customer's end stands for the association and is its own partner:
+    // it has no dialog, and there is nothing to delete.
+    schema_.general.viewName = "view";
+    schema_.tables.pop_back();
+    schema_.associations[0].child.table = 0;
+    Load(schema_);
+    Click(Window(), kParentSymbol);
+    ASSERT_EQ(SelectedEnds(), "31");
+    DoubleClick(Window(), kParentSymbol);
+    EXPECT_EQ(Call("deleteassociation"), false);
+    TapKey(VK_DELETE);
+    EXPECT_EQ(TakeEvents().Count("DlgOpened"), 0);
 }
 
 TEST_F(PointerTest, ADragFromTableToTableOffersANewAssociation) {
