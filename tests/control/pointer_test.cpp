@@ -373,7 +373,9 @@ TEST_F(PointerTest, DoubleClicksOpenTheDialogOfWhatIsUnderThePointer) {
     DoubleClick(Window(), kParentSymbol);
     EXPECT_EQ(Call("deleteassociation"), false);
     TapKey(VK_DELETE);
-    EXPECT_EQ(TakeEvents().Count("DlgOpened"), 0);
+    const Events events = TakeEvents();
+    EXPECT_EQ(events.Count("KeyIsDown"), 1);
+    EXPECT_EQ(events.Count("DlgOpened"), 0);
 }
 
 TEST_F(PointerTest, ADragFromTableToTableOffersANewAssociation) {
