@@ -272,6 +272,18 @@ TEST_F(PointerTest, DraggingEmptySpacePansAndKeepsTheSelection) {
     EXPECT_FLOAT_EQ(general["nullx"].Float(), 0);
     EXPECT_FLOAT_EQ(general["nully"].Float(), -15.F / 42);
     EXPECT_TRUE(ScreenIsUpToDate());
+
+    // A lasso whose Ctrl is let go pans from there on, and selects nothing at the release.
+    MoveMouse(Window(), kEmpty);
+    PressKey(VK_CONTROL);
+    PressButton();
+    MoveMouse(Window(), Offset(kEmpty, -10, 0));
+    ReleaseKey(VK_CONTROL);
+    MoveMouse(Window(), Offset(kEmpty, -30, 0));
+    ReleaseButton();
+    EXPECT_FLOAT_EQ(Settings()["nullx"].Float(), -20.F / 42);
+    EXPECT_EQ(SelectedTables(), "");
+    EXPECT_TRUE(ScreenIsUpToDate());
 }
 
 TEST_F(PointerTest, ADragOutsideScrollsOneLinePerMessage) {
