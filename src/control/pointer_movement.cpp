@@ -26,7 +26,7 @@ void Pointer::ContinueGesture(Point point) {
         case Kind::DragTables: return DragTables(point);
         case Kind::Resize: return ResizeTable(point);
         case Kind::MoveEnd: return DragEnd(point);
-        case Kind::DrawAssociation: return StretchBand(Line, mouse_.GetPrevious());
+        case Kind::DrawAssociation: return StretchBand(Line, point);
         case Kind::DragPageLine: return DragPageLine(point);
         case Kind::None:
             if (mouse_.IsCtrlPressOnBackground()) StretchBand(Lasso, point);
