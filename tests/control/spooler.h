@@ -1,0 +1,26 @@
+// A PostScript printer whose jobs the spooler writes to a file, and a reader for those jobs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velk::test {
+
+// Installs the printer as the default one on first use, which a control must come after: it takes
+// the default printer when it is created.
+void InstallFilePrinter();
+
+// Empties the printer's file, so that a job that never came shows as one without pages.
+void ForgetJobs();
+
+// The job that the printer received last, as the programs of the host read it, which know nothing
+// of ours. With VELK_SCREENSHOTS naming a folder, its pages are saved there, as NAME-1.png and so
+// on.
+struct PrintedJob {
+    std::vector<std::string> pages;  // the text of each
+    std::string sheet;  // the size of the first page as it is seen, in points: "595 x 842"
+};
+
+PrintedJob ReadLastJob(const std::string& name);
+
+}  // namespace velk::test
