@@ -273,13 +273,16 @@ TEST_F(Painting, WithoutAPrinterThereIsNothingToPrintOn) {
     const Picture picture = Picture::Repainted(Window());
     EXPECT_LT(picture.Count(0xA0A0A0), 10) << "There are page lines";
     const ViewState view = ReadView(*this);
-    ModalWatch any([](ModalWindow& window) {
+    // The system tells the user that there is no printer.
+    int told = 0;
+    ModalWatch any([&](ModalWindow& window) {
+        ++told;
         SaveScreenshot("no_printer", window.Window());
-        PostMessageA(window.Window(), WM_COMMAND, IDCANCEL, 0);
         PostMessageA(window.Window(), WM_COMMAND, IDOK, 0);
     });
     EXPECT_FALSE(Call("printERD"));
     EXPECT_TRUE(Call("printersetup"));
+    EXPECT_EQ(told, 2);
     EXPECT_EQ(ReadView(*this), view);
     EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), picture));
 }

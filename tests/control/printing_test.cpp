@@ -4,6 +4,7 @@
 #include <dlgs.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "control/diagrams.h"
 #include "control/spooler.h"
@@ -83,6 +84,18 @@ TEST_F(Printing, EveryPageHasItsPlaceInTheHeader) {
     EXPECT_THAT(job.pages[0], Not(HasSubstr("Order")));
     EXPECT_THAT(job.pages[1], HasSubstr("Order"));
     EXPECT_EQ(job.sheet, "595 x 842");
+}
+
+TEST_F(Printing, TheWholeDiagramIsOnThePage) {
+    Load(EveryKindOfEnd({.viewName = "Orders"}));
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("every_end");
+    ASSERT_THAT(job.pages, SizeIs(1));
+    EXPECT_THAT(Header(job.pages[0]), HasSubstr("test, V 1, Orders"));
+    for (const char* name : {"Hub", "One", "Optional", "Many", "Some", "Tree", "Key = Parent"}) {
+        EXPECT_THAT(job.pages[0], HasSubstr(name));
+    }
 }
 
 TEST_F(Printing, ARangePrintsOnlyItsPages) {
@@ -175,6 +188,21 @@ TEST_F(Printing, ThePageLinesOnTheScreenFollowThePrintScale) {
         EXPECT_LT(greyIn({x + 1, 250, x + 4, 380}), 5);
         EXPECT_GT(greyIn({250, y, 580, y + 1}), 10) << "No horizontal line at " << y;
         EXPECT_LT(greyIn({250, y + 1, 580, y + 4}), 5);
+    }
+}
+
+// The lines and dots are counted from the diagram's origin, however far away it lies.
+TEST_F(Printing, FarOriginsAndExtremeScalesArePaintedAtOnce) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const General& general :
+         {General{.nullX = -1e7F, .nullY = 1e7F, .printScale = 1},
+          General{.nullX = 3e38F, .nullY = -3e38F, .zoom = 1, .printScale = 200},
+          General{.nullX = nan, .nullY = nan, .zoom = 200, .printScale = 1}}) {
+        Load(WiderThanTheControl(general));
+        Put("raster", true);
+        Picture::Repainted(Window());
+        MoveMouse(Window(), {300, 200});
+        EXPECT_TRUE(ScreenIsUpToDate());
     }
 }
 
