@@ -135,6 +135,36 @@ TEST_F(Painting, EachAssociationViewLabelsItsWay) {
     EXPECT_FALSE(labels[0] == labels[1]) << "The names look like the field pairs";
 }
 
+// An association is drawn once, through its first end that may be shown, and with that end's pen.
+TEST_F(Painting, InactiveEndsAreGreyAndHiddenWhileTheSchemaIsReadOnly) {
+    constexpr COLORREF kInactive = 0xC0C0C0;
+    struct Case {
+        bool parentActive;
+        bool childActive;
+        bool edit;
+        COLORREF pen;  // white for none
+    };
+    const RECT line = {255, 100, 330, 108};  // between the end symbols, without a label
+    for (const auto [parentActive, childActive, edit, pen] : {Case{true, false, true, kBlack},
+                                                              {false, true, true, kInactive},
+                                                              {false, true, false, kBlack},
+                                                              {true, false, false, kBlack},
+                                                              {false, false, false, kWhite}}) {
+        Schema schema = TwoTables({.printScale = 50, .associationView = 0});
+        schema.associations[0].parent.active = parentActive;
+        schema.associations[0].child.active = childActive;
+        Load(schema);
+        Put("edit", edit);
+        const Picture picture = Picture::Repainted(Window()).Part(line);
+        const bool drawn = picture.Count(kBlack) + picture.Count(kInactive) > 0;
+        EXPECT_EQ(drawn, pen != kWhite) << parentActive << childActive << edit;
+        if (drawn) {
+            EXPECT_GT(picture.Count(pen), 0) << parentActive << childActive << edit;
+        }
+        Put("edit", true);
+    }
+}
+
 TEST_F(Painting, AZoomScalesPositionsAndSizes) {
     struct Case {
         int zoom;
