@@ -148,6 +148,16 @@ TEST_F(Printing, CancelPrintsNothing) {
     EXPECT_THAT(ReadLastJob("cancelled").pages, SizeIs(0));
 }
 
+TEST_F(Printing, AJobThatTheSpoolerRefusesIsAFailure) {
+    Load(TwoTables());
+    ExpectDialog([](ModalWindow& dialog) {
+        dialog.Select(cmb4, kBrokenPrinterName);
+        dialog.Click(IDOK);
+    });
+    EXPECT_FALSE(Call("printERD"));
+    EXPECT_THAT(ReadLastJob("refused").pages, SizeIs(0));
+}
+
 TEST_F(Printing, LandscapeIsChosenInTheSetupDialog) {
     Load(TwoTables());
     ExpectDialog([](ModalWindow& setup) {

@@ -20,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kPrinterName[] = "Velk File Printer";
 constexpr char kDriverName[] = "Velk PostScript";
 
 // A4, with the imageable area a quarter inch in from each edge.
@@ -100,6 +99,17 @@ void RunOnHost(const std::string& script) {
     }
 }
 
+void AddFilePrinter(const char* name, std::string port) {
+    PRINTER_INFO_2A printer = {.pPrinterName = const_cast<char*>(name),
+                               .pPortName = port.data(),
+                               .pDriverName = const_cast<char*>(kDriverName),
+                               .pPrintProcessor = const_cast<char*>("WinPrint"),
+                               .pDatatype = const_cast<char*>("RAW")};
+    const HANDLE added = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
+    Require(added != nullptr, "AddPrinter");
+    ClosePrinter(added);
+}
+
 std::string ReadFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), {}};
@@ -123,15 +133,8 @@ void InstallFilePrinter() {
         Require(AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&info),
                                     APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY),
                 "AddPrinterDriverEx");
-        std::string port = UnixPath(JobFile());
-        PRINTER_INFO_2A printer = {.pPrinterName = const_cast<char*>(kPrinterName),
-                                   .pPortName = port.data(),
-                                   .pDriverName = const_cast<char*>(kDriverName),
-                                   .pPrintProcessor = const_cast<char*>("WinPrint"),
-                                   .pDatatype = const_cast<char*>("RAW")};
-        const HANDLE added = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
-        Require(added != nullptr, "AddPrinter");
-        ClosePrinter(added);
+        AddFilePrinter(kPrinterName, UnixPath(JobFile()));
+        AddFilePrinter(kBrokenPrinterName, UnixPath(Folder()) + "/no-such-folder/job.ps");
         Require(SetDefaultPrinterA(kPrinterName), "SetDefaultPrinter");
         return true;
     }();

@@ -6,8 +6,12 @@
 
 namespace velk::test {
 
-// Installs the printer as the default one on first use, which a control must come after: it takes
-// the default printer when it is created.
+inline constexpr char kPrinterName[] = "Velk File Printer";
+// Its jobs go to a file in a folder that does not exist.
+inline constexpr char kBrokenPrinterName[] = "Velk Broken Printer";
+
+// Installs both printers as the default one on first use, which a control must come after: it takes
+// the default printer when it is created. The first is the default.
 void InstallFilePrinter();
 
 // Empties the printer's file, so that a job that never came shows as one without pages.
