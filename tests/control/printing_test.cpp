@@ -98,14 +98,48 @@ TEST_F(Printing, TheWholeDiagramIsOnThePage) {
     }
 }
 
+// Pages are numbered along each row, the rows from the top.
 TEST_F(Printing, ARangePrintsOnlyItsPages) {
-    Load(TwoPagesWide());
-    ExpectPrintDialog({{2, 2}});
-    EXPECT_TRUE(Call("printERD"));
-    const PrintedJob job = ReadLastJob("range");
-    ASSERT_THAT(job.pages, SizeIs(1));
-    EXPECT_THAT(Header(job.pages[0]), HasSubstr("(y1, x2)"));
-    EXPECT_THAT(job.pages[0], HasSubstr("Order"));
+    struct Case {
+        Schema schema;
+        int from;
+        int to;
+        std::vector<std::string> labels;
+        bool lastShowsOrder;
+    };
+    for (const auto& [schema, from, to, labels, lastShowsOrder] :
+         {Case{TwoPagesWide(), 2, 2, {"(y1, x2)"}, true},
+          Case{WiderThanTheControl(), 5, 5, {"(y2, x1)"}, false},
+          Case{WiderThanTheControl(), 3, 4, {"(y1, x3)", "(y1, x4)"}, false},
+          Case{WiderThanTheControl(), 8, 8, {"(y2, x4)"}, true}}) {
+        Load(schema);
+        ExpectPrintDialog({{from, to}});
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob job = ReadLastJob("range_" + std::to_string(from));
+        ASSERT_THAT(job.pages, SizeIs(labels.size())) << from << " to " << to;
+        for (std::size_t page = 0; page < labels.size(); ++page) {
+            EXPECT_THAT(Header(job.pages[page]), HasSubstr(labels[page]));
+        }
+        EXPECT_EQ(job.pages.back().find("Order") != std::string::npos, lastShowsOrder)
+            << from << " to " << to;
+    }
+}
+
+// The printer's zoom is the print scale times the printer pixels to a screen pixel.
+TEST_F(Printing, ALargerPrintScaleTakesMorePages) {
+    struct Case {
+        Schema schema;
+        std::size_t pages;
+    };
+    for (const auto& [schema, pages] :
+         {Case{TwoTables({.printScale = 21}), 1}, Case{TwoTables({.printScale = 42}), 1},
+          Case{TwoTables({.printScale = 100}), 2}, Case{WiderThanTheControl(), 8}}) {
+        Load(schema);
+        ExpectPrintDialog();
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob job = ReadLastJob("print_scale");
+        EXPECT_THAT(job.pages, SizeIs(pages)) << schema.general.printScale;
+    }
 }
 
 TEST_F(Printing, TheHeaderNamesTheVersionAndTheViewWhenThereAreAny) {

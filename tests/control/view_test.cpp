@@ -202,5 +202,19 @@ TEST_F(View, ADiagramThatFitsIsShownFromItsCorner) {
     EXPECT_EQ(view.y, 0);
 }
 
+TEST_F(View, AControlSmallerThanItsScrollBarsStillPaints) {
+    Load(WiderThanTheControl());
+    for (const SIZE size : {SIZE{10, 10}, SIZE{15, 15}, SIZE{1, 200}, SIZE{600, 400}}) {
+        Resize(size);
+        Call("resize");
+        Picture::Repainted(Window());
+        Scroll(kVerticalBar, SB_PAGEDOWN);
+        Scroll(kHorizontalBar, SB_PAGEDOWN);
+        TurnWheel(Window(), {0, 0}, -1);
+        EXPECT_TRUE(Call("zoomview"));
+        EXPECT_TRUE(ScreenIsUpToDate()) << size.cx << " x " << size.cy;
+    }
+}
+
 }  // namespace
 }  // namespace velk::test
