@@ -172,6 +172,48 @@ TEST_F(View, TheWheelKeepsThePointUnderThePointerNearlyInPlace) {
     EXPECT_FLOAT_EQ(view.y, (97 - 100) / 43.F);
 }
 
+// The zoom tool brings the point to the middle at the old zoom, then zooms by a step.
+TEST_F(View, TheZoomToolStepsAndCentres) {
+    struct Case {
+        int zoom;
+        Button button;
+        int stepped;
+    };
+    for (const auto [zoom, button, stepped] : {Case{42, Button::Left, 50},
+                                               {42, Button::Right, 35},
+                                               {200, Button::Left, 200},
+                                               {1, Button::Right, 1}}) {
+        Load(WiderThanTheControl({.zoom = zoom, .printScale = zoom}));
+        Put("zoom", true);
+        Click(Window(), {500, 300}, button);
+        const ViewState view = ReadView(*this);
+        EXPECT_EQ(view.zoom, stepped) << zoom;
+        if (zoom != 42) continue;
+        EXPECT_FLOAT_EQ(view.x, (300 - 500) / 42.F);
+        EXPECT_FLOAT_EQ(view.y, (200 - 300) / 42.F);
+    }
+}
+
+TEST_F(View, ThePageSizeModeChangesThePrintScaleByATenth) {
+    struct Case {
+        int printScale;
+        Button button;
+        int changed;
+    };
+    for (const auto [printScale, button, changed] : {Case{42, Button::Right, 46},
+                                                     {9, Button::Right, 10},
+                                                     {190, Button::Right, 200},
+                                                     {200, Button::Right, 200},
+                                                     {42, Button::Left, 38},
+                                                     {1, Button::Left, 1}}) {
+        Load(TwoTables({.printScale = printScale}));
+        Put("sizable", true);
+        Click(Window(), {500, 300}, button);
+        EXPECT_EQ(ReadView(*this).printScale, changed) << printScale;
+        EXPECT_EQ(ReadView(*this).zoom, 42);
+    }
+}
+
 TEST_F(View, ZoomToFitShowsTheWholeDiagram) {
     Load({});
     const ViewState empty = ReadView(*this);
