@@ -182,6 +182,21 @@ TEST_F(Printing, CancelPrintsNothing) {
     EXPECT_THAT(ReadLastJob("cancelled").pages, SizeIs(0));
 }
 
+// The dialog offers the pages that the control's printer would take; all are those of the chosen.
+TEST_F(Printing, AllPagesAreThoseOfThePrinterThatWasChosen) {
+    Load(TwoTables());
+    ExpectDialog([](ModalWindow& dialog) {
+        dialog.Select(cmb4, kSmallPrinterName);
+        EXPECT_TRUE(dialog.IsChecked(rad1));
+        dialog.Click(IDOK);
+    });
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("small");
+    ASSERT_THAT(job.pages, SizeIs(2));
+    EXPECT_THAT(Header(job.pages[1]), HasSubstr("(y1, x2)"));
+    EXPECT_EQ(job.sheet, "298 x 420");
+}
+
 TEST_F(Printing, AJobThatTheSpoolerRefusesIsAFailure) {
     Load(TwoTables());
     ExpectDialog([](ModalWindow& dialog) {

@@ -20,30 +20,40 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kDriverName[] = "Velk PostScript";
+struct Paper {
+    const char* name;
+    int width;  // in points
+    int height;
+};
 
-// A4, with the imageable area a quarter inch in from each edge.
-constexpr char kDescription[] = R"ppd(*PPD-Adobe: "4.3"
-*FormatVersion: "4.3"
-*FileVersion: "1.0"
-*LanguageVersion: English
-*LanguageEncoding: ISOLatin1
-*PCFileName: "VELKFILE.PPD"
-*Manufacturer: "Velk"
-*Product: "(Velk File Printer)"
-*ModelName: "Velk File Printer"
-*NickName: "Velk File Printer"
-*ColorDevice: True
-*DefaultResolution: 300dpi
-*DefaultPageSize: A4
-*PageSize A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
-*DefaultPageRegion: A4
-*PageRegion A4/A4: "<</PageSize[595 842]/ImagingBBox null>>setpagedevice"
-*DefaultImageableArea: A4
-*ImageableArea A4/A4: "18 18 577 824"
-*DefaultPaperDimension: A4
-*PaperDimension A4/A4: "595 842"
-)ppd";
+constexpr Paper kA4 = {"A4", 595, 842};
+constexpr Paper kA6 = {"A6", 298, 420};
+
+// A PostScript printer of that paper, printing all but a quarter inch at the edges.
+std::string Describe(const Paper& paper) {
+    const std::string name = paper.name;
+    const std::string size = std::to_string(paper.width) + " " + std::to_string(paper.height);
+    const std::string area =
+        "18 18 " + std::to_string(paper.width - 18) + " " + std::to_string(paper.height - 18);
+    const std::string setup = "\"<</PageSize[" + size + "]/ImagingBBox null>>setpagedevice\"\n";
+    return "*PPD-Adobe: \"4.3\"\n*FormatVersion: \"4.3\"\n*FileVersion: \"1.0\"\n"
+           "*LanguageVersion: English\n*LanguageEncoding: ISOLatin1\n"
+           "*PCFileName: \"VELK" +
+           name +
+           ".PPD\"\n*Manufacturer: \"Velk\"\n"
+           "*Product: \"(Velk " +
+           name + ")\"\n*ModelName: \"Velk " + name +
+           "\"\n"
+           "*NickName: \"Velk " +
+           name +
+           "\"\n*ColorDevice: True\n*DefaultResolution: 300dpi\n"
+           "*DefaultPageSize: " +
+           name + "\n*PageSize " + name + "/" + name + ": " + setup +
+           "*DefaultPageRegion: " + name + "\n*PageRegion " + name + "/" + name + ": " + setup +
+           "*DefaultImageableArea: " + name + "\n*ImageableArea " + name + "/" + name + ": \"" +
+           area + "\"\n*DefaultPaperDimension: " + name + "\n*PaperDimension " + name + "/" + name +
+           ": \"" + size + "\"\n";
+}
 
 fs::path Folder() {
     static const fs::path folder = [] {
@@ -99,10 +109,28 @@ void RunOnHost(const std::string& script) {
     }
 }
 
-void AddFilePrinter(const char* name, std::string port) {
+// The driver is named after the paper.
+void AddDriver(const Paper& paper) {
+    const fs::path description = Folder() / ("velk-" + std::string(paper.name) + ".ppd");
+    std::ofstream(description, std::ios::binary) << Describe(paper);
+    char system[MAX_PATH];
+    GetSystemDirectoryA(system, MAX_PATH);
+    std::string driver = std::string(system) + "\\wineps.drv";
+    std::string data = description.string();
+    DRIVER_INFO_3A info = {.cVersion = 3,
+                           .pName = const_cast<char*>(paper.name),
+                           .pDriverPath = driver.data(),
+                           .pDataFile = data.data(),
+                           .pConfigFile = driver.data()};
+    Require(AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&info),
+                                APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY),
+            "AddPrinterDriverEx");
+}
+
+void AddFilePrinter(const char* name, const Paper& paper, std::string port) {
     PRINTER_INFO_2A printer = {.pPrinterName = const_cast<char*>(name),
                                .pPortName = port.data(),
-                               .pDriverName = const_cast<char*>(kDriverName),
+                               .pDriverName = const_cast<char*>(paper.name),
                                .pPrintProcessor = const_cast<char*>("WinPrint"),
                                .pDatatype = const_cast<char*>("RAW")};
     const HANDLE added = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
@@ -119,22 +147,11 @@ std::string ReadFile(const fs::path& path) {
 
 void InstallFilePrinter() {
     static const bool installed = [] {
-        const fs::path description = Folder() / "velkfile.ppd";
-        std::ofstream(description, std::ios::binary) << kDescription;
-        char system[MAX_PATH];
-        GetSystemDirectoryA(system, MAX_PATH);
-        std::string driver = std::string(system) + "\\wineps.drv";
-        std::string data = description.string();
-        DRIVER_INFO_3A info = {.cVersion = 3,
-                               .pName = const_cast<char*>(kDriverName),
-                               .pDriverPath = driver.data(),
-                               .pDataFile = data.data(),
-                               .pConfigFile = driver.data()};
-        Require(AddPrinterDriverExA(nullptr, 3, reinterpret_cast<BYTE*>(&info),
-                                    APD_COPY_NEW_FILES | APD_COPY_FROM_DIRECTORY),
-                "AddPrinterDriverEx");
-        AddFilePrinter(kPrinterName, UnixPath(JobFile()));
-        AddFilePrinter(kBrokenPrinterName, UnixPath(Folder()) + "/no-such-folder/job.ps");
+        AddDriver(kA4);
+        AddDriver(kA6);
+        AddFilePrinter(kPrinterName, kA4, UnixPath(JobFile()));
+        AddFilePrinter(kSmallPrinterName, kA6, UnixPath(JobFile()));
+        AddFilePrinter(kBrokenPrinterName, kA4, UnixPath(Folder()) + "/no-such-folder/job.ps");
         Require(SetDefaultPrinterA(kPrinterName), "SetDefaultPrinter");
         return true;
     }();

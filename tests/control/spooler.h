@@ -6,11 +6,13 @@
 
 namespace velk::test {
 
+// On A4, and the default; the same on A6.
 inline constexpr char kPrinterName[] = "Velk File Printer";
+inline constexpr char kSmallPrinterName[] = "Velk Small Printer";
 // Its jobs go to a file in a folder that does not exist.
 inline constexpr char kBrokenPrinterName[] = "Velk Broken Printer";
 
-// Installs both printers as the default one on first use, which a control must come after: it takes
+// Installs the printers as the default one on first use, which a control must come after: it takes
 // the default printer when it is created. The first is the default.
 void InstallFilePrinter();
 
