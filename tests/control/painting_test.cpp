@@ -94,11 +94,17 @@ TEST_F(Painting, EachTableViewShowsItsRows) {
     }
 }
 
-TEST_F(Painting, EveryKindOfEnd) {
+// In a view, the ends whose partner is outside it stand for it, at the right of the table Tree.
+TEST_F(Painting, AnEndWithoutItsPartnerIsDrawnInAView) {
+    const RECT collapsed = {200, 222, 280, 240};
+    Load(EveryKindOfEnd());
+    EXPECT_EQ(Picture::Repainted(Window()).Part(collapsed).Count(kBlack), 0);
     Load(EveryKindOfEnd({.viewName = "Orders"}));
-    SaveScreenshot("every_end", Picture::Repainted(Window()));
+    const Picture picture = Picture::Repainted(Window());
+    SaveScreenshot("every_end", picture);
+    EXPECT_GT(picture.Part(collapsed).Count(kBlack), 0);
     Put("edit", false);
-    SaveScreenshot("every_end_read_only", Picture::Repainted(Window()));
+    EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), picture)) << "All ends are active";
 }
 
 // Every fifth unit from the diagram's origin, 75 pixels apart at 100 %.
