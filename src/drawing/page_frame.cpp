@@ -31,8 +31,11 @@ void WriteHeader(HDC dc, const PageSize& page, const std::string& title, const s
                                       OUT_TT_PRECIS, CLIP_CHARACTER_PRECIS, DRAFT_QUALITY,
                                       VARIABLE_PITCH | FF_ROMAN, nullptr));
     const SelectedObject selected(dc, font.get());
-    WriteText(dc, title, {at(5), at(5), at(450), at(25)});
-    WriteText(dc, label, {at(450), at(5), page.pixels.width - at(5), at(30)}, Align::Right);
+    // On a sheet too narrow for the title's room, the page's place would not be printed at all.
+    const int right = page.pixels.width - at(5);
+    const int split = at(450) < right ? at(450) : page.pixels.width / 2;
+    WriteText(dc, title, {at(5), at(5), split, at(25)});
+    WriteText(dc, label, {split, at(5), right, at(30)}, Align::Right);
 }
 
 }  // namespace

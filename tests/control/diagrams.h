@@ -1,0 +1,39 @@
+// Schemas whose pictures the tests of painting, bitmaps and printing look at.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "support/fixture.h"
+
+namespace velk::test {
+
+// Two tables side by side, joined by one association, which fit into the control.
+Schema TwoTables(General general = {});
+
+// Every end symbol, an association of a table with itself, a linked table, and in a view an end
+// whose partner is outside it.
+Schema EveryKindOfEnd(General general = {});
+
+// Tables far enough apart that the diagram needs both scroll bars.
+Schema WiderThanTheControl(General general = {});
+
+// What the container reads back of the view, from SetDBgeneral.
+struct ViewState {
+    float x;
+    float y;
+    int zoom;
+    int printScale;
+
+    friend bool operator==(const ViewState&, const ViewState&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ViewState& view);
+
+ViewState ReadView(Container& container);
+
+// GDI objects that the process can still create: the only measure of a leak that Wine gives.
+int CountFreeGdiHandles();
+
+}  // namespace velk::test

@@ -1,0 +1,269 @@
+// Printing through the print dialogs and the spooler, to a printer whose jobs are read back.
+#include <windows.h>
+
+#include <dlgs.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "control/diagrams.h"
+#include "control/spooler.h"
+
+namespace velk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
+
+constexpr COLORREF kPageLine = 0xA0A0A0;
+
+// What the control learns of the default printer.
+struct Sheet {
+    SIZE pixels;
+    float ratio;  // printer pixels to one screen pixel
+};
+
+// In portrait, whichever way the printer's own settings turn it.
+Sheet MeasureDefaultPrinter() {
+    char name[256];
+    DWORD length = sizeof name;
+    GetDefaultPrinterA(name, &length);
+    const HDC dc = CreateDCA("WINSPOOL", name, nullptr, nullptr);
+    const auto [shorter, longer] =
+        std::minmax(GetDeviceCaps(dc, HORZRES), GetDeviceCaps(dc, VERTRES));
+    const int millimetres = std::max(GetDeviceCaps(dc, HORZSIZE), GetDeviceCaps(dc, VERTSIZE));
+    const HDC screen = GetDC(nullptr);
+    const int onScreen = MulDiv(millimetres * 100, GetDeviceCaps(screen, LOGPIXELSY), 2540);
+    ReleaseDC(nullptr, screen);
+    DeleteDC(dc);
+    return {{shorter, longer}, static_cast<float>(longer) / static_cast<float>(onScreen)};
+}
+
+// Two pages side by side at the printer's zoom of about 130.
+Schema TwoPagesWide(General general = {}) {
+    Schema schema = TwoTables(general);
+    schema.tables[1].x = 20;
+    return schema;
+}
+
+class Printing : public ControlTest {
+protected:
+    static void SetUpTestSuite() { InstallFilePrinter(); }
+    Printing() { ForgetJobs(); }
+
+    // Answers the print dialog: all pages without a range, else the pages from and to.
+    static void ExpectPrintDialog(std::optional<std::pair<int, int>> range = {},
+                                  int button = IDOK) {
+        ExpectDialog([=](ModalWindow& dialog) {
+            EXPECT_TRUE(dialog.IsChecked(rad1)) << "The dialog does not open on all pages";
+            if (range) {
+                dialog.Check(rad3);
+                dialog.Type(edt1, std::to_string(range->first));
+                dialog.Type(edt2, std::to_string(range->second));
+            }
+            SaveScreenshot("print_dialog", dialog.Window());
+            dialog.Click(button);
+        });
+    }
+
+    static std::string Header(const std::string& page) { return page.substr(0, page.find('\n')); }
+};
+
+TEST_F(Printing, EveryPageHasItsPlaceInTheHeader) {
+    Load(TwoPagesWide());
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("two_tables");
+    ASSERT_THAT(job.pages, SizeIs(2));
+    EXPECT_THAT(Header(job.pages[0]), HasSubstr("test, V 1"));
+    EXPECT_THAT(Header(job.pages[0]), HasSubstr("(y1, x1)"));
+    EXPECT_THAT(Header(job.pages[1]), HasSubstr("(y1, x2)"));
+    EXPECT_THAT(job.pages[0], HasSubstr("Customer"));
+    EXPECT_THAT(job.pages[0], Not(HasSubstr("Order")));
+    EXPECT_THAT(job.pages[1], HasSubstr("Order"));
+    EXPECT_EQ(job.sheet, "595 x 842");
+}
+
+TEST_F(Printing, TheWholeDiagramIsOnThePage) {
+    Load(EveryKindOfEnd({.viewName = "Orders"}));
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("every_end");
+    ASSERT_THAT(job.pages, SizeIs(1));
+    EXPECT_THAT(Header(job.pages[0]), HasSubstr("test, V 1, Orders"));
+    for (const char* name : {"Hub", "One", "Optional", "Many", "Some", "Tree", "Key = Parent"}) {
+        EXPECT_THAT(job.pages[0], HasSubstr(name));
+    }
+}
+
+// Pages are numbered along each row, the rows from the top.
+TEST_F(Printing, ARangePrintsOnlyItsPages) {
+    struct Case {
+        Schema schema;
+        int from;
+        int to;
+        std::vector<std::string> labels;
+        bool lastShowsOrder;
+    };
+    for (const auto& [schema, from, to, labels, lastShowsOrder] :
+         {Case{TwoPagesWide(), 2, 2, {"(y1, x2)"}, true},
+          Case{WiderThanTheControl(), 5, 5, {"(y2, x1)"}, false},
+          Case{WiderThanTheControl(), 3, 4, {"(y1, x3)", "(y1, x4)"}, false},
+          Case{WiderThanTheControl(), 8, 8, {"(y2, x4)"}, true}}) {
+        Load(schema);
+        ExpectPrintDialog({{from, to}});
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob job = ReadLastJob("range_" + std::to_string(from));
+        ASSERT_THAT(job.pages, SizeIs(labels.size())) << from << " to " << to;
+        for (std::size_t page = 0; page < labels.size(); ++page) {
+            EXPECT_THAT(Header(job.pages[page]), HasSubstr(labels[page]));
+        }
+        EXPECT_EQ(job.pages.back().find("Order") != std::string::npos, lastShowsOrder)
+            << from << " to " << to;
+    }
+}
+
+// The printer's zoom is the print scale times the printer pixels to a screen pixel.
+TEST_F(Printing, ALargerPrintScaleTakesMorePages) {
+    struct Case {
+        Schema schema;
+        std::size_t pages;
+    };
+    for (const auto& [schema, pages] :
+         {Case{TwoTables({.printScale = 21}), 1}, Case{TwoTables({.printScale = 42}), 1},
+          Case{TwoTables({.printScale = 100}), 2}, Case{WiderThanTheControl(), 8}}) {
+        Load(schema);
+        ExpectPrintDialog();
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob job = ReadLastJob("print_scale");
+        EXPECT_THAT(job.pages, SizeIs(pages)) << schema.general.printScale;
+    }
+}
+
+TEST_F(Printing, TheHeaderNamesTheVersionAndTheViewWhenThereAreAny) {
+    struct Case {
+        General general;
+        const char* title;
+    };
+    for (const auto& [general, title] :
+         {Case{{.name = "Sales", .version = ""}, "Sales"},
+          Case{{.name = "Sales", .version = "3"}, "Sales, V 3"},
+          Case{{.name = "Sales", .version = "3", .viewName = "Orders"}, "Sales, V 3, Orders"}}) {
+        Load(TwoPagesWide(general));
+        ExpectPrintDialog({{1, 1}});
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob job = ReadLastJob("title");
+        ASSERT_THAT(job.pages, SizeIs(1));
+        EXPECT_THAT(Header(job.pages[0]), HasSubstr(std::string(title) + " "));
+        EXPECT_THAT(Header(job.pages[0]), Not(HasSubstr(std::string(title) + ",")));
+    }
+}
+
+TEST_F(Printing, TheViewAndTheScreenAreAsBefore) {
+    Load(TwoTables({.nullX = -1.5F, .nullY = -0.5F, .zoom = 30}));
+    const ViewState view = ReadView(*this);
+    const Picture screen = Picture::Repainted(Window());
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    EXPECT_EQ(ReadView(*this), view);
+    EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), screen));
+    EXPECT_FALSE(Call("GetModified")) << "Printing alone modified the schema";
+    EXPECT_EQ(Received().Count("Modified"), 0);
+}
+
+TEST_F(Printing, CancelPrintsNothing) {
+    Load(TwoTables({.zoom = 30}));
+    const ViewState view = ReadView(*this);
+    ExpectPrintDialog({}, IDCANCEL);
+    EXPECT_FALSE(Call("printERD"));
+    EXPECT_EQ(ReadView(*this), view);
+    EXPECT_THAT(ReadLastJob("cancelled").pages, SizeIs(0));
+}
+
+// The dialog offers the pages that the control's printer would take; all are those of the chosen.
+TEST_F(Printing, AllPagesAreThoseOfThePrinterThatWasChosen) {
+    Load(TwoTables());
+    ExpectDialog([](ModalWindow& dialog) {
+        dialog.Select(cmb4, kSmallPrinterName);
+        EXPECT_TRUE(dialog.IsChecked(rad1));
+        dialog.Click(IDOK);
+    });
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("small");
+    ASSERT_THAT(job.pages, SizeIs(2));
+    EXPECT_THAT(Header(job.pages[1]), HasSubstr("(y1, x2)"));
+    EXPECT_EQ(job.sheet, "298 x 420");
+}
+
+TEST_F(Printing, AJobThatTheSpoolerRefusesIsAFailure) {
+    Load(TwoTables());
+    ExpectDialog([](ModalWindow& dialog) {
+        dialog.Select(cmb4, kBrokenPrinterName);
+        dialog.Click(IDOK);
+    });
+    EXPECT_FALSE(Call("printERD"));
+    EXPECT_THAT(ReadLastJob("refused").pages, SizeIs(0));
+}
+
+TEST_F(Printing, LandscapeIsChosenInTheSetupDialog) {
+    Load(TwoTables());
+    ExpectDialog([](ModalWindow& setup) {
+        EXPECT_TRUE(setup.IsChecked(rad1));
+        setup.Check(rad2);
+        SaveScreenshot("print_setup", setup.Window());
+        setup.Click(IDOK);
+    });
+    EXPECT_TRUE(Call("printersetup"));
+    EXPECT_EQ(Received().Count("Modified"), 1);
+    EXPECT_EQ(Export().Named("SetDBgeneral").Only()["printprop"], "landscape");
+
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("landscape");
+    ASSERT_THAT(job.pages, Not(SizeIs(0)));
+    EXPECT_EQ(job.sheet, "842 x 595");
+
+    ExpectDialog([](ModalWindow& setup) { setup.Click(IDCANCEL); });
+    EXPECT_TRUE(Call("printersetup"));
+    EXPECT_EQ(Export().Named("SetDBgeneral").Only()["printprop"], "landscape");
+}
+
+// A printed page holds the diagram less the header band, at the print scale.
+TEST_F(Printing, ThePageLinesOnTheScreenFollowThePrintScale) {
+    const auto [page, ratio] = MeasureDefaultPrinter();
+    for (const int printScale : {126, 168}) {
+        Load(WiderThanTheControl({.printScale = printScale}));
+        const Picture picture = Picture::Repainted(Window());
+        SaveScreenshot("page_lines_" + std::to_string(printScale), picture);
+        const int x = static_cast<int>(page.cx * 42 / (printScale * ratio));
+        const int y = static_cast<int>((page.cy - ratio * 30) * 42 / (printScale * ratio));
+        ASSERT_LT(x, 585);
+        ASSERT_LT(y, 385);
+        const auto greyIn = [&](const RECT& area) { return picture.Part(area).Count(kPageLine); };
+        // Beside a line there is nothing but where the other lines cross it.
+        EXPECT_GT(greyIn({x, 250, x + 1, 380}), 10) << "No vertical line at " << x;
+        EXPECT_LT(greyIn({x + 1, 250, x + 4, 380}), 5);
+        EXPECT_GT(greyIn({250, y, 580, y + 1}), 10) << "No horizontal line at " << y;
+        EXPECT_LT(greyIn({250, y + 1, 580, y + 4}), 5);
+    }
+}
+
+// The lines and dots are counted from the diagram's origin, however far away it lies.
+TEST_F(Printing, FarOriginsAndExtremeScalesArePaintedAtOnce) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (const General& general :
+         {General{.nullX = -1e7F, .nullY = 1e7F, .printScale = 1},
+          General{.nullX = 3e38F, .nullY = -3e38F, .zoom = 1, .printScale = 200},
+          General{.nullX = nan, .nullY = nan, .zoom = 200, .printScale = 1}}) {
+        Load(WiderThanTheControl(general));
+        Put("raster", true);
+        Picture::Repainted(Window());
+        MoveMouse(Window(), {300, 200});
+        EXPECT_TRUE(ScreenIsUpToDate());
+    }
+}
+
+}  // namespace
+}  // namespace velk::test

@@ -1,0 +1,32 @@
+// A PostScript printer whose jobs the spooler writes to a file, and a reader for those jobs.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velk::test {
+
+// On A4, and the default; the same on A6.
+inline constexpr char kPrinterName[] = "Velk File Printer";
+inline constexpr char kSmallPrinterName[] = "Velk Small Printer";
+// Its jobs go to a file in a folder that does not exist.
+inline constexpr char kBrokenPrinterName[] = "Velk Broken Printer";
+
+// Installs the printers as the default one on first use, which a control must come after: it takes
+// the default printer when it is created. The first is the default.
+void InstallFilePrinter();
+
+// Empties the printer's file, so that a job that never came shows as one without pages.
+void ForgetJobs();
+
+// The job that the printer received last, as the programs of the host read it, which know nothing
+// of ours. With VELK_SCREENSHOTS naming a folder, its pages are saved there, as NAME-1.png and so
+// on.
+struct PrintedJob {
+    std::vector<std::string> pages;  // the text of each
+    std::string sheet;  // the size of the first page as it is seen, in points: "595 x 842"
+};
+
+PrintedJob ReadLastJob(const std::string& name);
+
+}  // namespace velk::test
