@@ -1,0 +1,66 @@
+// Dragging a printer's page line, on a control that was made after a printer was installed.
+#include "control/spooler.h"
+#include "control/two_tables.h"
+#include "resources/art/art.h"
+#include "support/fixture.h"
+
+namespace velk::test {
+namespace {
+
+class PageLines : public ControlTest {
+protected:
+    static void SetUpTestSuite() { InstallFilePrinter(); }
+
+    // At twice the print scale a page is narrower than the control.
+    PageLines() {
+        Schema schema = TwoTables();
+        schema.general.printScale = 84;
+        Load(schema);
+        Put("sizable", true);
+    }
+
+    // The first vertical page line, where the grey dots of the page lines cross the given row.
+    int FirstPageLine(int y) {
+        const Picture screen = Screen();
+        for (int x = 1; x < screen.Width(); ++x) {
+            if (screen.At(x, y) == RGB(0xA0, 0xA0, 0xA0)) return x;
+        }
+        return -1;
+    }
+    int PrintScale() { return Export().Named("SetDBgeneral").Only()["size"].Int(); }
+    int ModifiedCount() { return TakeEvents().Count("Modified"); }
+};
+
+TEST_F(PageLines, DraggingAPageLineScalesThePrintoutSoThatTheLineFollows) {
+    SaveScreenshot("pointer_page_lines", Window());
+    const int line = FirstPageLine(200);
+    ASSERT_GT(line, 0);
+    const auto over = [&](int x) {
+        MoveMouse(Window(), {x + 1, 200});
+        MoveMouse(Window(), {x, 200});
+        return GetCursor();
+    };
+    EXPECT_EQ(over(line + 2), LoadCursorA(nullptr, IDC_SIZEALL));
+    EXPECT_EQ(over(line + 4),
+              LoadCursorA(Server::Get().Module(), MAKEINTRESOURCEA(IDC_CURSOR_PAGE)));
+
+    // The scale is worked out from the grabbed line's number and the pointer.
+    const int to = line - 40;
+    Drag(Window(), {line, 200}, {to, 200});
+    const int scale = PrintScale();
+    EXPECT_NEAR(scale, 84 * line / to, 1);
+    EXPECT_NEAR(FirstPageLine(200), to, 1);
+    EXPECT_GE(ModifiedCount(), 1);
+    EXPECT_TRUE(ScreenIsUpToDate());
+
+    // A scale above 200 is no scale.
+    MoveMouse(Window(), {to, 200});
+    PressButton();
+    MoveMouse(Window(), {2, 200});
+    ReleaseButton();
+    EXPECT_EQ(PrintScale(), scale);
+    EXPECT_TRUE(ScreenIsUpToDate());
+}
+
+}  // namespace
+}  // namespace velk::test
