@@ -201,6 +201,7 @@ void dlgfelder::LoadField() {
     } else {
         SelectNewChoices();
     }
+    controls_.ArrangeExtentCount(NumberStyle::Fixed);  // until a data type offers it for typing
     LayoutForType();
 }
 
