@@ -15,7 +15,7 @@ void AreaList::SelectArea(int number) const {
     if (const area* storage = document_.FindAreaByNumber(number)) {
         Preselect(*this, storage->name);
     } else {
-        Select(0);
+        Select(std::nullopt);
     }
 }
 

@@ -16,9 +16,12 @@ public:
     // With the data areas, in the document's order.
     void Fill() const;
 
-    // Preselects by the name of the area. A number that no area has selects the first entry.
+    // Preselects by the name of the area. A number that no area has selects nothing: the list shows
+    // no area that would be stored in its place.
     void SelectArea(int number) const;
 
+    // A stored area that the list does not offer stays until the user picks another, so a dialog
+    // takes this only when the user has picked, or when it chooses an entry itself.
     std::optional<int> SelectedArea() const;
 
 private:

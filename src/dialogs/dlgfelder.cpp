@@ -51,6 +51,7 @@ dlgfelder::dlgfelder(DialogContext context, tabelle& table, feld* field)
       attributes_(this, table.GetDocument(), TabLayout()) {
     On(navigation_.SelectionChanged(), &dlgfelder::OnSelchangeNavigation);
     On(controls_.types.SelectionChanged(), &dlgfelder::OnSelchangeType);
+    On(controls_.areas.SelectionChanged(), &dlgfelder::OnSelchangeArea);
     On(controls_.codePages.SelectionChanged(), &dlgfelder::OnSelchangeCodePage);
     On(controls_.collations.SelectionChanged(), &dlgfelder::OnSelchangeCollation);
     On(controls_.hasExtent.Clicked(), &dlgfelder::OnExtent);
@@ -103,6 +104,10 @@ void dlgfelder::OnSelchangeType() {
         ApplyTypeDefaults();
     }
     LayoutForType();
+}
+
+void dlgfelder::OnSelchangeArea() {
+    form_.areaNumber = controls_.areas.SelectedArea();
 }
 
 void dlgfelder::OnSelchangeCodePage() {
@@ -196,6 +201,7 @@ void dlgfelder::LoadField() {
     } else {
         SelectNewChoices();
     }
+    controls_.ArrangeExtentCount(NumberStyle::Fixed);  // until a data type offers it for typing
     LayoutForType();
 }
 
@@ -216,7 +222,10 @@ void dlgfelder::SelectNewChoices() {
 void dlgfelder::ApplyTypeDefaults() {
     velk::ApplyTypeDefaults(form_);
     controls_.Show(form_);
-    if (IsLargeObject(form_.dataType)) controls_.areas.Select(0);
+    if (IsLargeObject(form_.dataType)) {
+        controls_.areas.Select(0);
+        OnSelchangeArea();
+    }
     if (form_.dataType == "CLOB") {
         controls_.codePages.Select(0);
         OnSelchangeCodePage();
@@ -229,7 +238,6 @@ void dlgfelder::LayoutForType() {
 
 void dlgfelder::TakeEntries() {
     controls_.Take(form_);
-    form_.areaNumber = controls_.areas.SelectedArea();
     form_.attributes = attributes_.Values();
 }
 

@@ -24,6 +24,7 @@ private:
     void OnOK() override;
     void OnSelchangeNavigation();
     void OnSelchangeType();
+    void OnSelchangeArea();
     void OnSelchangeCodePage();
     void OnSelchangeCollation();
     void OnExtent();

@@ -28,6 +28,7 @@ dlgindizes::dlgindizes(DialogContext context, tabelle& table, index* shown)
       table_(table),
       shown_(shown) {
     On(navigation_.SelectionChanged(), &dlgindizes::SwitchIndex);
+    On(area_.SelectionChanged(), [this] { areaNumber_ = area_.SelectedArea(); });
     On(add_.Clicked(), &dlgindizes::OnAddField);
     On(remove_.Clicked(), &dlgindizes::OnRemoveField);
     On(moveUp_.Clicked(), &dlgindizes::OnMoveUp);
@@ -76,6 +77,7 @@ void dlgindizes::LoadIndex(index* key) {
     shown_ = key;
     const IndexForm form = FormOfIndex(table_, key);
     name_.SetText(form.name);
+    areaNumber_ = form.areaNumber;
     area_.SelectArea(*form.areaNumber);
     description_.SetValue(form.description);
     primary_.SetChecked(form.primary);
@@ -95,7 +97,7 @@ void dlgindizes::LoadIndex(index* key) {
 
 IndexForm dlgindizes::ReadForm() const {
     return {.name = name_.Text(),
-            .areaNumber = area_.SelectedArea(),
+            .areaNumber = areaNumber_,
             .description = description_.Value(),
             .primary = primary_.IsChecked(),
             .active = active_.IsChecked(),

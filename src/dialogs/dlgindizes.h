@@ -55,6 +55,7 @@ private:
 
     tabelle& table_;
     index* shown_;
+    std::optional<int> areaNumber_;  // as stored, until the user picks another
     IndexFields fields_;
 
     // What the rows of two lists stand for: the container may add to the table meanwhile.

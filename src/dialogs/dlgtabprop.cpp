@@ -39,6 +39,7 @@ dlgtabprop::dlgtabprop(DialogContext context, tabelle& table, TableForm& form)
         On(edit.LostFocus(), &dlgtabprop::OnKillfocusName);
     }
     On(type_.SelectionChanged(), &dlgtabprop::OnSelchangeTableType);
+    On(area_.SelectionChanged(), &dlgtabprop::OnSelchangeArea);
     On(link_.Clicked(), &dlgtabprop::OnLinkedTable);
     On(createField_.Clicked(), &dlgtabprop::OnCreateField);
     On(fieldProperties_.Clicked(), &dlgtabprop::OnFieldProperties);
@@ -60,7 +61,6 @@ void dlgtabprop::OnInitDialog() {
     if (linked_) linkName_.SetText(table_.linkTableName);
     area_.Fill();
     area_.SelectArea(table_.areaNumber);
-    if (!area_.Selection()) area_.Select(0);
     FillTypeList();
     frozen_.Enable(false);  // until the type is chosen anew
     FillFieldList();
@@ -77,7 +77,6 @@ void dlgtabprop::OnOK() {
         table_.type->number == TableKind::TempTable && form_.type->number == TableKind::Table;
     if (becomesTable && table_.linkId == 0) Tell(Message::TempTableBecomesTable, BoxStyle::Error);
     if (!accepted) return;
-    form_.areaNumber = area_.SelectedArea();
     form_.attributes = tabs_.Values();
     DialogFrame::OnOK();
 }

@@ -30,6 +30,7 @@ private:
     void FillTypeList();
     void UpdateControls() const;
     void OnSelchangeTableType();
+    void OnSelchangeArea() { form_.areaNumber = area_.SelectedArea(); }
     void OnLinkedTable();
     void OnNameEdited() { nameEdited_ = true; }
     void OnKillfocusName();

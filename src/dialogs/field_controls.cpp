@@ -79,6 +79,11 @@ void FieldControls::SetEnabled(std::initializer_list<int> ids, bool enabled) con
 }
 
 void FieldControls::ArrangeNumber(int edit, int text, NumberStyle style) const {
+    if (style == NumberStyle::Kept) {
+        // After a large object neither shows, and a count must be seen.
+        if (DialogItem(dialog_, edit).IsShown() || DialogItem(dialog_, text).IsShown()) return;
+        style = NumberStyle::Fixed;
+    }
     SetVisible({edit}, style == NumberStyle::Editable);
     SetVisible({text}, style == NumberStyle::Fixed);
 }

@@ -34,11 +34,13 @@ constexpr TypeLayout kLayouts[] = {
       .editsCaseSensitive = true}},
 };
 
+// The same whatever came before, so that no control of another data type is left standing. Only
+// the extent count, which every data type but BLOB offers, stays as it is.
 FieldLayout GeneralLayout(const TableType& tableType) {
     return {.showsFormat = tableType.hasFormat,
             .editsCaseSensitive = true,
             .sqlWidth = tableType.hasSqlWidth ? Editable : Hidden,
-            .extent = Fixed};
+            .extent = Kept};
 }
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 namespace velk {
 
-// A number has an edit and, in the same place, a text for when it cannot be typed.
-enum class NumberStyle { Hidden, Editable, Fixed };
+// A number has an edit and, in the same place, a text for when it cannot be typed. Kept leaves the
+// two as the load, the Extent box or the layout before set them.
+enum class NumberStyle { Hidden, Editable, Fixed, Kept };
 
 struct FieldLayout {
     // A large object shows its storage in place of the format, the labels and the initial value,

@@ -15,7 +15,7 @@ namespace velk {
 // The entries of the dialog. Those of an empty form are the defaults.
 struct IndexForm {
     std::string name;
-    std::optional<int> areaNumber;  // none while no area is selected
+    std::optional<int> areaNumber;  // as stored, until the user picks another
     std::string description;
     bool primary = false;
     bool active = true;

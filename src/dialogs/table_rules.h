@@ -17,7 +17,7 @@ struct TableForm {
     std::string name;
     std::string dumpName;
     const TableType* type;
-    std::optional<int> areaNumber;  // none while no area is selected
+    std::optional<int> areaNumber;  // as stored, until the user picks another
     std::string label;
     std::string description;
     std::string replication;

@@ -188,6 +188,7 @@ TEST_F(FieldDialog, KeepsWhatItsListsDoNotOffer) {
         {.id = kNumber, .type = "dec", .decimals = 4, .sqlWidth = 19},
         {.id = kName,
          .type = "CLOB",
+         .area = 12,
          .lobSize = "1M",
          .clobType = 2,
          .codePage = "ISO8859-1",
@@ -204,7 +205,9 @@ TEST_F(FieldDialog, KeepsWhatItsListsDoNotOffer) {
     for (const char* codePages : {"", "UTF-8", "ISO8859-15"}) {
         AnswerLists(codePages, "BASIC");
         Edit(kName, rename);
-        ExpectReported(kName, {{"charset", "ISO8859-1"}, {"clobtype", 2}, {"collation", "FRENCH"}});
+        ExpectReported(
+            kName,
+            {{"charset", "ISO8859-1"}, {"clobtype", 2}, {"collation", "FRENCH"}, {"area", 12}});
     }
 }
 
@@ -214,6 +217,55 @@ TEST_F(FieldDialog, AnIntegerGrowsWithoutLosingItsFormat) {
         dialog.Select(IDC_FIELD_TYPE, "int64");
     });
     ExpectReported(kNumber, {{"datatype", "int64"}, {"format", "x(8)"}});
+}
+
+// A drop-down list reports it when the entry that it shows is picked again. That is no new choice,
+// so neither the stored values nor the defaults of the type replace what was typed.
+TEST_F(FieldDialog, PickingTheShownTypeAgainKeepsWhatWasTyped) {
+    const struct {
+        int field;
+        const char* name;
+        int reported;
+    } cases[] = {{kName, "Title", kName}, {kNew, "Subtitle", kCreated}};
+    for (const auto& [field, name, reported] : cases) {
+        Edit(field, [name](ModalWindow& dialog) {
+            dialog.Type(IDC_FIELD_NAME, name);
+            dialog.Type(IDC_FIELD_FORMAT, "X(30)");
+            dialog.Select(IDC_FIELD_TYPE, "character");
+            EXPECT_EQ(dialog.Text(IDC_FIELD_NAME), name);
+            EXPECT_EQ(dialog.Text(IDC_FIELD_FORMAT), "X(30)");
+        });
+        ExpectReported(reported, {{"fieldname", name}, {"format", "X(30)"}});
+    }
+}
+
+// A click below the last line may be reported with no line selected. That too leads to a new
+// field, and asks first, as the new-field line does.
+TEST_F(FieldDialog, LeavingThroughNoLineAsksToSaveToo) {
+    Inspect(kName, [](ModalWindow& dialog) {
+        dialog.Type(IDC_FIELD_LABEL, "Kept");
+        const HWND list = GetDlgItem(dialog.Window(), IDC_FIELD_NAVIGATION);
+        SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        ExpectMessage(Message::ConfirmSaveField, IDYES);
+        SendMessageA(dialog.Window(), WM_COMMAND, MAKEWPARAM(IDC_FIELD_NAVIGATION, LBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+        EXPECT_EQ(dialog.Text(IDC_FIELD_NAME), "");
+        EXPECT_EQ(dialog.SelectedRow(IDC_FIELD_NAVIGATION), -1);
+    });
+    ExpectReported(kName, {{"label", "Kept"}});
+}
+
+// A data type without a layout of its own changes neither the count edit nor its text.
+TEST_F(FieldDialog, ANewFieldKeepsItsCountEditForATypeWithoutLayout) {
+    Customer().type = "PROGRESS_TEMP-TABLE";
+    Edit(kNew, [](ModalWindow& dialog) {
+        dialog.Type(IDC_FIELD_NAME, "Row");
+        dialog.Select(IDC_FIELD_TYPE, "rowid");
+        EXPECT_TRUE(dialog.IsVisible(IDC_FIELD_EXTENT_COUNT));
+        EXPECT_FALSE(dialog.IsVisible(IDC_FIELD_FIXED_EXTENT_COUNT));
+        dialog.Type(IDC_FIELD_EXTENT_COUNT, "3");
+    });
+    ExpectReported(kCreated, {{"datatype", "rowid"}, {"extent", 3}});
 }
 
 TEST_F(FieldDialog, RefusesInvalidEntriesAndLeavesThemStanding) {

@@ -12,6 +12,7 @@ constexpr int kNameLong = 12;
 constexpr int kName = 13;
 constexpr int kMain = 21;
 constexpr int kSearch = 22;
+constexpr int kLogArea = 9;  // not a data area, so not offered
 
 Table Customer() {
     return {
@@ -40,7 +41,10 @@ class IndexDialog : public ControlTest {
 protected:
     // Loads the table. Its dialog is cancelled afterwards, which undoes nothing.
     void InTableDialog(Script script) {
-        Load({.tables = {table_}, .areas = {{.id = 7, .name = "Data"}, {.id = 8, .name = "Keys"}}});
+        Load({.tables = {table_},
+              .areas = {{.id = 7, .name = "Data"},
+                        {.id = 8, .name = "Keys"},
+                        {.id = kLogArea, .name = "Log", .type = 7}}});
         ExpectDialog([&](ModalWindow& dialog) {
             script(dialog);
             dialog.Click(IDCANCEL);
@@ -125,6 +129,28 @@ TEST_F(IndexDialog, RemovedAndMovedFieldsAreReported) {
                 ElementsAre(ElementsAre(kNameLong, 1, true, 3), ElementsAre(kNumber, 1, true, 2),
                             ElementsAre(kName, 2, false, 2)));
     EXPECT_EQ(changes.Named("SetDBindex").Only()["status"], 2);
+}
+
+TEST_F(IndexDialog, AnAreaThatTheListDoesNotOfferStaysUntilAnotherIsPicked) {
+    constexpr int kMissingArea = 12;
+    for (const int area : {kLogArea, kMissingArea}) {
+        table_.indexes[1].area = area;
+        Edit("Search", [](ModalWindow& dialog) {
+            EXPECT_EQ(dialog.Text(IDC_INDEX_AREA), "");
+            dialog.Click(IDOK);
+        });
+        EXPECT_THAT(Export().Named("SetDBindex"), testing::IsEmpty()) << area;
+        Edit("Search", [](ModalWindow& dialog) {
+            dialog.Type(IDC_INDEX_DESCRIPTION, "By name");
+            dialog.Click(IDOK);
+        });
+        EXPECT_EQ(Export().Named("SetDBindex").Only()["area"], area);
+    }
+    Edit("Search", [](ModalWindow& dialog) {
+        dialog.Select(IDC_INDEX_AREA, "Keys");
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(Export().Named("SetDBindex").Only()["area"], 8);
 }
 
 TEST_F(IndexDialog, OkWithoutEditsSavesNothing) {

@@ -86,6 +86,20 @@ TEST_F(TableDialog, OkStoresThePropertiesAfterTheDialogHasClosed) {
     EXPECT_EQ(changes.Named("SetDBfile2").Only()["status"], 2);
 }
 
+TEST_F(TableDialog, AnAreaThatTheListDoesNotOfferStaysUntilAnotherIsPicked) {
+    constexpr int kLogArea = 9;  // not a data area, so not offered
+    constexpr int kMissingArea = 12;
+    schema_.areas.push_back({.id = kLogArea, .name = "Log", .type = 7});
+    for (const int area : {kLogArea, kMissingArea}) {
+        customer_.area = area;
+        Load(schema_);
+        Accept([](ModalWindow& dialog) { EXPECT_EQ(dialog.Text(IDC_TABLE_AREA), ""); });
+        EXPECT_EQ(Exported("SetDBfile1")["area"], area);
+    }
+    Accept([](ModalWindow& dialog) { dialog.Select(IDC_TABLE_AREA, "Data2"); });
+    EXPECT_EQ(Exported("SetDBfile1")["area"], 8);
+}
+
 // The container learns of a new table, of its change and of its deletion from the next export.
 TEST_F(TableDialog, ANewTableIsEditedBeforeItIsReported) {
     constexpr int kCreated = Container::kFirstNewId;
