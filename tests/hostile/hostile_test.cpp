@@ -115,6 +115,7 @@ protected:
         AnswerQuestionsAtRandom();
         container_->OnAny([this](Event&) {
             if (depth_ == 0 && OneIn(6)) Nested([&] { CallAtRandom(); });
+            if (OneIn(80)) container_->Close();
             if (OneIn(60)) container_->Release();
         });
     }
@@ -220,6 +221,7 @@ protected:
 
     void Step() {
         if (!container_ || !container_->Dispatch()) MakeContainer();
+        if (!container_->Window() && OneIn(4)) container_->Activate();
         if (OneIn(5)) {
             InputAtRandom();
         } else {
@@ -251,6 +253,7 @@ TEST_F(Hostile, SurvivesAndStillLoadsAndExports) {
     Pump();
 
     if (!container_ || !container_->Dispatch()) MakeContainer();
+    if (!container_->Window()) container_->Activate();
     container_->OnAny({});
     container_->Run("SetERDupdate");  // ends a load that the run began
     for (const char* mode : {"drawassociation", "zoom", "sizable", "clipboard", "hWndTarget"}) {
