@@ -207,13 +207,41 @@ protected:
         }
     }
 
-    // Under an open dialog the container may call anything, and the user may press anything.
+    // Under an open dialog the container may call anything, and the user may type and press
+    // anything.
     void AnswerAtRandom(ModalWindow& window) {
         Log("dialog \"" + window.Caption() + "\"");
         if (depth_ < 2 && OneIn(3)) Nested([&] { CallAtRandom(); });
+        if (depth_ < 3) Nested([&] { WorkAtRandom(window); });
         for (int tries = 0; tries < 3 && window.IsOpen(); ++tries) {
             const int button = AnyOf({IDOK, IDOK, IDCANCEL, IDYES, IDNO});
             if (window.Has(button) && window.IsVisible(button) && window.IsEnabled(button)) {
+                window.Click(button);
+            }
+        }
+    }
+
+    void WorkAtRandom(ModalWindow& window) {
+        for (int action = Pick(6); action > 0 && window.IsOpen(); --action) {
+            std::vector<int> entries;
+            std::vector<int> buttons;
+            for (HWND item = GetWindow(window.Window(), GW_CHILD); item;
+                 item = GetWindow(item, GW_HWNDNEXT)) {
+                char type[16] = {};
+                GetClassNameA(item, type, sizeof type);
+                const int id = GetDlgCtrlID(item);
+                if (id <= 0 || !IsWindowVisible(item) || !IsWindowEnabled(item)) continue;
+                if (lstrcmpiA(type, "Edit") == 0) entries.push_back(id);
+                if (lstrcmpiA(type, "Button") == 0) buttons.push_back(id);
+            }
+            if (!entries.empty() && OneIn(2)) {
+                const int entry = entries[Pick(static_cast<int>(entries.size()))];
+                const Value text = WildValue(VT_BSTR);
+                Log("type into " + std::to_string(entry) + ": " + text.Text().substr(0, 20));
+                window.Type(entry, text.Text());
+            } else if (!buttons.empty()) {
+                const int button = buttons[Pick(static_cast<int>(buttons.size()))];
+                Log("press " + std::to_string(button));
                 window.Click(button);
             }
         }
