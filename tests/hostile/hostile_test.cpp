@@ -231,7 +231,8 @@ protected:
                 GetClassNameA(item, type, sizeof type);
                 const int id = GetDlgCtrlID(item);
                 if (id <= 0 || !IsWindowVisible(item) || !IsWindowEnabled(item)) continue;
-                if (lstrcmpiA(type, "Edit") == 0) entries.push_back(id);
+                const bool readOnly = GetWindowLongA(item, GWL_STYLE) & ES_READONLY;
+                if (lstrcmpiA(type, "Edit") == 0 && !readOnly) entries.push_back(id);
                 if (lstrcmpiA(type, "Button") == 0) buttons.push_back(id);
             }
             if (!entries.empty() && OneIn(2)) {
