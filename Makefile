@@ -2,6 +2,7 @@
 # make run      opens the example container, or saves its diagram when there is no display
 # make test     checks the sources and runs every test on all three platforms
 # make fuzz     runs each fuzzer for FUZZ_SECONDS
+# make bench    measures the 64-bit module through COM on schemas of 20, 200 and 2,000 tables
 # make format   formats the sources
 
 JOBS ?= $(shell nproc)
@@ -9,7 +10,7 @@ FUZZ_SECONDS ?= 600
 SOURCES = $(shell find $(wildcard src tests examples bench) -name '*.cpp' -o -name '*.h')
 PORTABLE = $(shell grep -oP '"file": "\K$(CURDIR)/src/[^"]+' build/native/compile_commands.json)
 
-.PHONY: all run test fuzz lint format packages
+.PHONY: all run test fuzz bench lint format packages
 .NOTPARALLEL:
 
 all: module-win32 module-win64
@@ -18,11 +19,15 @@ run: configure-win32
 	cmake --build --preset win32 -j $(JOBS) --target example
 	@scripts/run-example win32 build/win32/examples/example.exe build/example.png
 
-test: lint test-native test-fuzz test-win64 test-win32
+test: lint test-native test-fuzz test-win64 test-checked test-win32
 
 fuzz: packages
 	cmake --preset fuzz --log-level=WARNING -DFUZZ_SECONDS=$(FUZZ_SECONDS)
 	cmake --build --preset fuzz -j $(JOBS) --target fuzz
+
+bench: configure-win64
+	cmake --build --preset win64 -j $(JOBS) --target bench
+	scripts/wine --limit 1800 win64 build/win64/bench.exe
 
 lint: configure-native
 	@clang-format --dry-run --Werror $(SOURCES)

@@ -2,6 +2,9 @@
 
 if(WIN32)
     add_compile_definitions(NOMINMAX STRICT)
+    if(VELK_CHECKED)
+        add_compile_definitions(_GLIBCXX_DEBUG _GLIBCXX_DEBUG_PEDANTIC)
+    endif()
     add_link_options(-static)
     if(CMAKE_SIZEOF_VOID_P EQUAL 4)
         # x87 arithmetic rounds differently, and table boxes must not differ between builds.

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "dialogs/translation.h"
+#include "resources/resource.h"
+#include "support/server.h"
 #include "win/dialog_items.h"
 #include "win/handle.h"
 
@@ -31,8 +33,19 @@ protected:
     sprachen language_;
 };
 
+// Each item of the module's popup menu takes the entry with the number of its position.
 TEST_F(English, HasTheMenuTheDefaultNamesAndTheTabs) {
-    ExpectTexts(Section::Control, 0, {0, 1, 3, 4, 6, 7, 9, 10});
+    const HMENU menu = LoadMenuA(test::Server::Get().Module(), MAKEINTRESOURCEA(IDR_POPUP));
+    ASSERT_NE(menu, nullptr);
+    const HMENU popup = GetSubMenu(menu, 0);
+    int items = 0;
+    for (int position = 0; position < GetMenuItemCount(popup); ++position) {
+        if (GetMenuState(popup, position, MF_BYPOSITION) & MF_SEPARATOR) continue;
+        ExpectTexts(Section::Control, 0, {position});
+        ++items;
+    }
+    DestroyMenu(menu);
+    EXPECT_EQ(items, 8);
     ExpectTexts(Section::Control, 1, {0, 1, 2});
     ExpectTexts(Section::Dialogs, static_cast<int>(LanguageDialog::Table), {13, 31});
     ExpectTexts(Section::Dialogs, static_cast<int>(LanguageDialog::Association), {21, 22, 24});

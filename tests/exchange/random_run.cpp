@@ -101,16 +101,17 @@ private:
     // A load by the protocol: the ids are sound, and all other values are wild.
     void Load(LoadMode mode) {
         loader_.SetERD(mode);
-        // A table that the user added now would get parts that count as known to the container.
+        // A table that the user added now, or while the end of the load asks for an id, would get
+        // parts that count as known to the container.
         undisturbed_ = mode == LoadMode::Fresh;
         if (mode == LoadMode::Fresh) LoadSettings();
         for (int tables = dice_.Below(4); tables > 0; --tables) LoadTable();
         for (int associations = dice_.Below(4); associations > 0; --associations) LoadAssociation();
         CheckInvariants(document_);
         if (dice_.OneIn(4)) LayOutAtRandom(document_, dice_);
-        undisturbed_ = false;
         loader_.FinishLoad();
         if (mode == LoadMode::Fresh) mirror_.Learn(document_);
+        undisturbed_ = false;
     }
 
     // A record of wild values that begins with the given ids.

@@ -1,0 +1,80 @@
+// Loads, exports, paints, drags, scrolls and zooms schemas of three sizes through COM, and checks
+// that the work grows as it should with the size.
+//
+//   bench.exe [REPETITIONS]
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
+
+#include "bench/measure.h"
+
+namespace velk::bench {
+namespace {
+
+constexpr int kSmall = 20;
+constexpr int kMedium = 200;
+constexpr int kLarge = 2000;
+constexpr double kKilobyte = 1024;
+constexpr double kMegabyte = 1024 * kKilobyte;
+
+void PrintTimes(const Measures& m) {
+    std::printf("%6d %7d %9.1f %9.1f %9.1f %8.2f %8.2f %8.2f %8.2f %7d %8.0f\n", m.tables, m.fields,
+                m.load, m.refused, m.exportAll, m.repaint, m.dragStep, m.scrollStep, m.zoomStep,
+                m.freeGdiHandles, static_cast<double>(m.addedBytes) / kMegabyte);
+}
+
+int failures = 0;
+
+void Check(const char* what, double value, double limit, const char* unit) {
+    const bool holds = value <= limit;
+    failures += holds ? 0 : 1;
+    std::printf("%-50s %8.2f %-3s at most %6.2f  %s\n", what, value, unit, limit,
+                holds ? "holds" : "FAILS");
+}
+
+void PrintRatios(const Measures& small, const Measures& medium, const Measures& large) {
+    std::printf("\nAt %d tables:\n", large.tables);
+    Check("fresh load / the same at 200 tables", large.load / medium.load, 13, "x");
+    Check("export of everything / the same at 200 tables", large.exportAll / medium.exportAll, 13,
+          "x");
+    Check("fresh load / the same calls refused", large.load / large.refused, 4, "x");
+    Check("repaint / the same at 20 tables", large.repaint / small.repaint, 2, "x");
+    Check("drag step / the same at 20 tables", large.dragStep / small.dragStep, 2, "x");
+    Check("scroll step with repaint / the same at 20 tables", large.scrollStep / small.scrollStep,
+          8, "x");
+    Check("zoom step with repaint / the same at 20 tables", large.zoomStep / small.zoomStep, 8,
+          "x");
+    Check("memory a field, everything included",
+          static_cast<double>(large.addedBytes) / large.fields / kKilobyte, 2.5, "KB");
+    Check("GDI handles in use beyond those at 20 tables",
+          small.freeGdiHandles - large.freeGdiHandles, 0, "");
+    std::printf("Peak memory of the process: %.0f MB\n",
+                static_cast<double>(large.peakBytes) / kMegabyte);
+}
+
+int Run(int repetitions) {
+    std::printf("%6s %7s %9s %9s %9s %8s %8s %8s %8s %7s %8s\n", "tables", "fields", "load ms",
+                "refused", "export", "repaint", "drag", "scroll", "zoom", "GDI", "MB");
+    // The first control of a process makes what Wine and OLE then keep, GDI objects among them.
+    Measure(kSmall, 1);
+    const Measures small = Measure(kSmall, repetitions);
+    PrintTimes(small);
+    const Measures medium = Measure(kMedium, repetitions);
+    PrintTimes(medium);
+    const Measures large = Measure(kLarge, repetitions);
+    PrintTimes(large);
+    PrintRatios(small, medium, large);
+    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace velk::bench
+
+int main(int count, char** arguments) try {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    return velk::bench::Run(count > 1 ? std::stoi(arguments[1]) : 3);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,26 @@
+// What the benchmark measures for one size of schema.
+#pragma once
+
+#include <cstddef>
+
+namespace velk::bench {
+
+// Times are the best of the repetitions, in milliseconds.
+struct Measures {
+    int tables = 0;
+    int fields = 0;
+    double load = 0;
+    double refused = 0;  // the same calls as the load, each refused at once
+    double exportAll = 0;
+    double repaint = 0;
+    double dragStep = 0;
+    double scrollStep = 0;
+    double zoomStep = 0;
+    int freeGdiHandles = 0;      // while the control shows the schema
+    std::size_t peakBytes = 0;   // of the whole process
+    std::size_t addedBytes = 0;  // peak less what the process used before
+};
+
+Measures Measure(int tables, int repetitions);
+
+}  // namespace velk::bench

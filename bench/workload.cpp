@@ -1,0 +1,179 @@
+#include "bench/workload.h"
+
+#include <cmath>
+
+#include "text/strings.h"
+
+namespace velk::bench {
+namespace {
+
+constexpr int kFieldsPerTable = 25;
+constexpr int kIndexes = 3;
+constexpr int kIndexFields = 2;
+constexpr int kIdsPerTable = 100;
+constexpr int kFirstAssociationId = 10'000'000;
+constexpr int kUnknownId = -424242;
+
+// Pitches in position units, which are 42 pixels at the normal zoom; a box is 10 size units wide.
+constexpr float kColumnPitch = 5;
+constexpr float kRowPitch = 12;
+constexpr float kBoxWidth = 10;
+constexpr float kAllRows = -2;
+
+constexpr int kRight = 2;
+constexpr int kBottom = 3;
+constexpr int kLeft = 4;
+constexpr int kTop = 1;
+
+struct Type {
+    const char* name;
+    const char* format;
+    const char* initial;
+    int decimals;
+};
+
+constexpr Type kTypes[] = {{"character", "x(20)", "", 0},
+                           {"integer", ">>>,>>9", "0", 0},
+                           {"decimal", "->>,>>9.99", "0", 2},
+                           {"date", "99/99/9999", kUnknown, 0},
+                           {"logical", "yes/no", "no", 0}};
+
+int TableId(int table) {
+    return (table + 1) * kIdsPerTable;
+}
+
+int FieldId(int table, int field) {
+    return TableId(table) + 1 + field;
+}
+
+class Builder {
+public:
+    Builder(int tables, bool additive)
+        : columns_(static_cast<int>(std::ceil(std::sqrt(tables)))), additive_(additive) {
+        workload_.tables = tables;
+        workload_.fields = tables * kFieldsPerTable;
+    }
+
+    Workload Build() {
+        Setting("SetERD", additive_ ? 1 : 0);
+        if (!additive_) {
+            Setting("SetERDgeneral", "bench", "1", 0.0f, 0.0f, 42, 42, 2, 2, 0, 1, false, kUnknown,
+                    false, "portrait");
+        }
+        Setting("SetERDUDACfg", "File", 0, 1, "Owner", "nobody", "nobody", "character");
+        Setting("SetERDUDACfg", "Field", 0, 1, "Personal", "no", "no", "logical");
+        Setting("SetERDUDACfg", "Reference", 0, 1, "Checked by", "database", "database",
+                "character");
+        for (int table = 0; table < workload_.tables; ++table) AddTable(table);
+        int id = kFirstAssociationId;
+        for (int table = 0; table < workload_.tables; ++table) {
+            const int right = table + 1;
+            const int below = table + columns_;
+            const bool endOfRow = right % columns_ == 0;
+            if (!endOfRow && right < workload_.tables) AddAssociation(id += 2, table, right, true);
+            if ((endOfRow || table % 2 == 0) && below < workload_.tables) {
+                AddAssociation(id += 2, table, below, false);
+            }
+        }
+        workload_.finish = {"SetERDupdate", {}};
+        return std::move(workload_);
+    }
+
+private:
+    void Setting(const char* method, const auto&... arguments) {
+        workload_.settings.push_back({method, {test::Value(arguments)...}});
+    }
+
+    void Detail(const char* method, const auto&... arguments) {
+        workload_.details.push_back({method, {test::Value(arguments)...}});
+    }
+
+    void AddTable(int table) {
+        const int id = TableId(table);
+        const std::string name = "table" + std::to_string(table);
+        workload_.creations.push_back(
+            {"SetERDfile1",
+             {id, name, "dump" + std::to_string(table), "Table " + std::to_string(table),
+              "One of the tables of the benchmark.", "", false, false, "", "", "", "", 6,
+              "PROGRESS_TABLE"}});
+        const float x = 0.5f + kColumnPitch * static_cast<float>(table % columns_);
+        const float y = 0.5f + kRowPitch * static_cast<float>(table / columns_);
+        Detail("SetERDfile2", id, x, y, kBoxWidth, kAllRows, false, -1, "");
+        for (int field = 0; field < kFieldsPerTable; ++field) AddField(table, field);
+        for (int index = 0; index < kIndexes; ++index) {
+            const int indexId = id + 1 + kFieldsPerTable + index;
+            Detail("SetERDindex", id, indexId, "index" + std::to_string(index), "", index == 0,
+                   true, index == 0, false, false, 6, -1, "");
+            for (int order = 1; order <= kIndexFields; ++order) {
+                Detail("SetERDindexfield", id, indexId, FieldId(table, index * 4 + order), order,
+                       true, false);
+            }
+        }
+        Detail("SetERDUDA", "File", id, "Owner", "team" + std::to_string(table % 7));
+    }
+
+    void AddField(int table, int field) {
+        const int id = TableId(table);
+        const Type& type = kTypes[field % std::size(kTypes)];
+        const std::string name = "field" + std::to_string(field);
+        Detail("SetERDfield1", id, FieldId(table, field), name, type.name, type.format,
+               "Field " + std::to_string(field), kUnknown, type.initial, 10 * (field + 1),
+               field + 1, type.decimals, "A field of the benchmark.", "Help for " + name,
+               field == 0, false, 0);
+        Detail("SetERDfield2", id, FieldId(table, field), "", "", kUnknown, kUnknown, kUnknown,
+               kUnknown, kUnknown, kUnknown, kUnknown, 4, 6, "", 0, "", "", -1, "");
+        if (field % 5 == 0) Detail("SetERDUDA", "Field", FieldId(table, field), "Personal", "yes");
+    }
+
+    void AddAssociation(int id, int parent, int child, bool sideways) {
+        const int parentSide = sideways ? kRight : kBottom;
+        const int childSide = sideways ? kLeft : kTop;
+        AddEnd(id, id + 1, parent, parentSide, 1, true);
+        AddEnd(id + 1, id, child, childSide, -1, false);
+        Detail("SetERDUDA", "Reference", id, "Checked by", "trigger");
+    }
+
+    void AddEnd(int id, int partner, int table, int side, int cardinality, bool parent) {
+        Detail("SetERDassociation", TableId(table), id, partner, kUnknown, "", false,
+               "association" + std::to_string(id), parent, cardinality, side, 4, parent, 0, 0, true,
+               true);
+        const int field = FieldId(table, parent ? 0 : 1);
+        Detail("SetERDassofield", field, TableId(table), id, field, 1, "=", "");
+    }
+
+    int columns_;
+    bool additive_;
+    Workload workload_;
+};
+
+// Where each loader takes the id by which it finds its table, field or owner.
+int PlaceOfId(const std::string& method) {
+    if (method == "SetERDassofield" || method == "SetERDUDA") return 1;
+    if (method.starts_with("SetERDfi") || method.starts_with("SetERDindex") ||
+        method == "SetERDassociation") {
+        return 0;
+    }
+    return -1;  // the settings and the definitions, which refuse nothing
+}
+
+}  // namespace
+
+Workload MakeWorkload(int tables, bool additive) {
+    return Builder(tables, additive).Build();
+}
+
+Workload Refused(const Workload& workload) {
+    Workload refused = workload;
+    // Mode 2 begins no load, and so keeps the tables in which the loaders look.
+    refused.settings.front().arguments.front() = 2;
+    for (Call& call : refused.creations) call = {"ShowTableDialog", {kUnknownId}};
+    for (Call& call : refused.details) {
+        if (const int place = PlaceOfId(call.method); place >= 0) {
+            call.arguments[place] = kUnknownId;
+        }
+    }
+    refused.finish = {"ShowTableDialog", {kUnknownId}};
+    return refused;
+}
+
+}  // namespace velk::bench
