@@ -109,14 +109,6 @@ double ZoomStep(HWND window) {
     });
 }
 
-// Wine reports no use of GDI handles, but it hands out only so many.
-int FreeGdiHandles() {
-    std::vector<HPEN> pens;
-    while (const HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0))) pens.push_back(pen);
-    for (const HPEN pen : pens) DeleteObject(pen);
-    return static_cast<int>(pens.size());
-}
-
 PROCESS_MEMORY_COUNTERS Memory() {
     PROCESS_MEMORY_COUNTERS counters = {.cb = sizeof(counters)};
     GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters));
@@ -143,7 +135,7 @@ void MeasureView(Measures& measures, HWND window) {
     look("scrolled");
     measures.zoomStep = ZoomStep(window);
     look("zoomed");
-    measures.freeGdiHandles = FreeGdiHandles();
+    measures.freeGdiHandles = test::CountFreeGdiHandles();
 }
 
 // Everything that an additive load brings is new, and so all of it is reported.

@@ -68,13 +68,4 @@ ViewState ReadView(Container& container) {
             general["size"].Int()};
 }
 
-int CountFreeGdiHandles() {
-    std::vector<HPEN> pens;
-    while (const HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, static_cast<int>(pens.size())))) {
-        pens.push_back(pen);
-    }
-    for (const HPEN pen : pens) DeleteObject(pen);
-    return static_cast<int>(pens.size());
-}
-
 }  // namespace velk::test

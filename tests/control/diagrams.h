@@ -33,7 +33,4 @@ std::ostream& operator<<(std::ostream& out, const ViewState& view);
 
 ViewState ReadView(Container& container);
 
-// GDI objects that the process can still create: the only measure of a leak that Wine gives.
-int CountFreeGdiHandles();
-
 }  // namespace velk::test

@@ -12,14 +12,6 @@ constexpr int kWarmUpRounds = 5;
 // round.
 constexpr std::size_t kHeapSlack = 64 * 1024;
 
-// Wine reports no use of GDI handles, but it hands out only so many.
-int FreeGdiHandles() {
-    std::vector<HPEN> pens;
-    while (const HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0))) pens.push_back(pen);
-    for (const HPEN pen : pens) DeleteObject(pen);
-    return static_cast<int>(pens.size());
-}
-
 BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
     ++*reinterpret_cast<int*>(counter);
     return TRUE;
@@ -61,7 +53,7 @@ struct Footprint {
 
 Footprint Measure() {
     Pump();
-    return {FreeGdiHandles(), WindowsOfThisThread(), HeapBytes()};
+    return {CountFreeGdiHandles(), WindowsOfThisThread(), HeapBytes()};
 }
 
 class Rounds : public WindowTest {

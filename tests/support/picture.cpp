@@ -136,4 +136,11 @@ void SaveScreenshot(const std::string& name, HWND window) {
     if (ScreenshotFolder()) SaveScreenshot(name, Picture::Of(window));
 }
 
+int CountFreeGdiHandles() {
+    std::vector<HPEN> pens;
+    while (const HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 0))) pens.push_back(pen);
+    for (const HPEN pen : pens) DeleteObject(pen);
+    return static_cast<int>(pens.size());
+}
+
 }  // namespace velk::test

@@ -48,4 +48,8 @@ std::ostream& operator<<(std::ostream& out, const Picture& picture);
 void SaveScreenshot(const std::string& name, const Picture& picture);
 void SaveScreenshot(const std::string& name, HWND window);
 
+// GDI objects that the process can still create: Wine reports no use of GDI handles, but it hands
+// out only so many, so this is the measure of a leak.
+int CountFreeGdiHandles();
+
 }  // namespace velk::test
