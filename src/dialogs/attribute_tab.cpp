@@ -47,8 +47,9 @@ void AttributeTab::Open() {
 
 void AttributeTab::Load(UdaList values) {
     values_ = std::move(values);
-    list_.Clear();
-    for (const UDA& attribute : values_) list_.Add(LineOf(attribute, scope_));
+    std::vector<std::string> lines;
+    for (const UDA& attribute : values_) lines.push_back(LineOf(attribute, scope_));
+    list_.SetItems(lines);
     list_.Select(0);
     ShowAttribute(list_.Selection());
 }

@@ -36,9 +36,11 @@ bool SelectStored(const ComboBox& list, std::string& value) {
     return true;
 }
 
+// Where the table's type marks none as the default, a single type is the one all the same: a field
+// without a type could not be stored.
 void SelectDefaultType(const ComboBox& list, const TableType& type) {
     const auto found = std::ranges::find_if(type.dataTypes, &DataType::isDefault);
-    list.Select(found - type.dataTypes.begin());
+    list.Select(type.dataTypes.size() == 1 ? 0 : found - type.dataTypes.begin());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "text/strings.h"
 
@@ -38,9 +39,13 @@ std::vector<Message> FindClashes(const FieldForm& form, const tabelle& table, co
     return clashes;
 }
 
-void CheckTypeChange(const feld& field, std::vector<Message>& messages) {
+// The list may spell a stored type in other capitals. That is no other type, and an index does not
+// keep the field from taking the list's spelling.
+void CheckTypeChange(const feld& field, std::string_view dataType, std::vector<Message>& messages) {
     if (field.GetTable().IsFieldIndexed(field)) {
-        messages.push_back(Message::TypeOfIndexedField);
+        if (!EqualsIgnoreCase(field.dataType, dataType)) {
+            messages.push_back(Message::TypeOfIndexedField);
+        }
         return;
     }
     for (const assoziation& end : field.GetTable().GetEnds()) {
@@ -67,7 +72,7 @@ std::vector<Message> CheckField(FieldForm& form, const tabelle& table, const fel
     if (knownType && form.dataType != "decimal") form.decimals = "-1";
 
     std::vector<Message> messages = FindClashes(form, table, field);
-    if (field && field->dataType != form.dataType) CheckTypeChange(*field, messages);
+    if (field && field->dataType != form.dataType) CheckTypeChange(*field, form.dataType, messages);
     if (!messages.empty()) return messages;
     if (const auto message = CheckWidth(form, knownType)) return {*message};
     return {};

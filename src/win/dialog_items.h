@@ -104,7 +104,8 @@ private:
     std::vector<Button> buttons_;
 };
 
-// What list boxes and combo boxes share.
+// What list boxes and combo boxes share. Each line can be read to its end: a list box scrolls
+// sideways as far as its widest line reaches, and a combo box drops a list that wide.
 class ItemList : public DialogItem {
 public:
     Notification SelectionChanged() const { return {Id(), protocol_->selectionChanged}; }
@@ -113,7 +114,7 @@ public:
     std::vector<std::string> Items() const;
     void SetItems(const std::vector<std::string>& items) const;
     void Add(const std::string& item) const;
-    void Clear() const { Send(protocol_->clear); }
+    void Clear() const;
 
     std::optional<std::size_t> Selection() const;
     // Empty without a selection.
@@ -125,11 +126,26 @@ public:
 
 protected:
     struct Protocol {
+        // The width in pixels that keeps the lines readable: how to read and set it, and whether
+        // it holds a frame and a scroll bar too.
+        struct Width {
+            UINT get, set;
+            bool framed;
+        };
+
         UINT add, clear, count, textLength, text, selection, select, selectionChanged;
+        Width width;
     };
 
     ItemList(const Dialog* dialog, int id, const Protocol& protocol)
         : DialogItem(dialog, id), protocol_(&protocol) {}
+
+    // Measures the columns and the width afresh for these lines, which are all that the list holds.
+    void FitTo(const std::vector<std::string>& lines) const;
+    int Margin() const;
+
+    // In dialog units: where the columns of a line begin at the least, one stop for each tab.
+    std::vector<int> leastTabStops_;
 
 private:
     std::string ItemText(std::size_t row) const;
@@ -146,12 +162,15 @@ public:
     // Leaves the selection and the scroll position as they are.
     void Replace(std::size_t row, const std::string& item) const;
 
-    // In dialog units; the list needs the style LBS_USETABSTOPS.
-    void SetTabStops(std::initializer_list<int> stops) const;
+    // In dialog units; the list needs the style LBS_USETABSTOPS. A column whose widest text
+    // reaches beyond its stop pushes the stops after it further out.
+    void SetTabStops(std::initializer_list<int> stops);
 
 private:
-    static constexpr Protocol kProtocol{LB_ADDSTRING, LB_RESETCONTENT, LB_GETCOUNT,  LB_GETTEXTLEN,
-                                        LB_GETTEXT,   LB_GETCURSEL,    LB_SETCURSEL, LBN_SELCHANGE};
+    static constexpr Protocol kProtocol{
+        LB_ADDSTRING,  LB_RESETCONTENT, LB_GETCOUNT,
+        LB_GETTEXTLEN, LB_GETTEXT,      LB_GETCURSEL,
+        LB_SETCURSEL,  LBN_SELCHANGE,   {LB_GETHORIZONTALEXTENT, LB_SETHORIZONTALEXTENT, false}};
 };
 
 // Text() is what the box shows, which in one with an edit may have been typed.
@@ -160,9 +179,10 @@ public:
     ComboBox(const Dialog* dialog, int id) : ItemList(dialog, id, kProtocol) {}
 
 private:
-    static constexpr Protocol kProtocol{CB_ADDSTRING,    CB_RESETCONTENT, CB_GETCOUNT,
-                                        CB_GETLBTEXTLEN, CB_GETLBTEXT,    CB_GETCURSEL,
-                                        CB_SETCURSEL,    CBN_SELCHANGE};
+    static constexpr Protocol kProtocol{
+        CB_ADDSTRING,    CB_RESETCONTENT, CB_GETCOUNT,
+        CB_GETLBTEXTLEN, CB_GETLBTEXT,    CB_GETCURSEL,
+        CB_SETCURSEL,    CBN_SELCHANGE,   {CB_GETDROPPEDWIDTH, CB_SETDROPPEDWIDTH, true}};
 };
 
 class TabControl : public DialogItem {

@@ -331,6 +331,29 @@ TEST_F(FieldDialog, AFieldInUseKeepsItsType) {
     });
 }
 
+// Capitals alone make no other type, so they do not count as a change to an indexed field; the
+// list's spelling is stored all the same.
+TEST_F(FieldDialog, AnIndexedFieldTakesTheListsCapitals) {
+    Name().type = "CHARACTER";
+    Customer().indexes = {{.id = 21, .fields = {{kName}}}};
+    Edit(kName, [](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_FIELD_TYPE), "character");
+        dialog.Type(IDC_FIELD_LABEL, "Relabelled");
+    });
+    ExpectReported(kName, {{"datatype", "character"}, {"label", "Relabelled"}});
+}
+
+// A table of a kind that the control does not know offers one data type, which is then the one.
+TEST_F(FieldDialog, TheOnlyTypeOnOfferIsChosen) {
+    Customer().type = "UNKNOWN_TABLE_TYPE";
+    Edit(kNew, [](ModalWindow& dialog) {
+        EXPECT_THAT(dialog.Entries(IDC_FIELD_TYPE), ElementsAre("Field"));
+        EXPECT_EQ(dialog.Text(IDC_FIELD_TYPE), "Field");
+        dialog.Type(IDC_FIELD_NAME, "City");
+    });
+    ExpectReported(kCreated, {{"fieldname", "City"}, {"datatype", "Field"}});
+}
+
 TEST_F(FieldDialog, SwitchingAsksAndSavesForGood) {
     Inspect(kName, [](ModalWindow& dialog) {
         const auto leave = [&](int row, int answer, std::optional<Message> refusal = {}) {
