@@ -35,8 +35,9 @@ private:
 
 void DiagramPrintout::WithPageInView(Point place, const auto& work) {
     const auto [column, row] = AsFloat(place);
-    const PointF origin = {-column * page_.Body().width / zoom_.Factor(),
-                           (page_.HeaderBand() - row * page_.Body().height) / zoom_.Factor()};
+    const PointF origin = {
+        -start_.x - column * page_.Body().width / zoom_.Factor(),
+        (page_.HeaderBand() - row * page_.Body().height) / zoom_.Factor() - start_.y};
     {
         const BorrowedView view(document_, zoom_, origin);
         document_.UpdateGeometry({tools_, style_.shortNameLength});
@@ -52,6 +53,7 @@ DiagramPrintout::DiagramPrintout(erdmodell& document, const zeichenmittel& scree
       style_(style),
       page_(page),
       zoom_{std::max(Trunc(page.FromScreen(document.printScale)), kSmallestZoom)},
+      start_(document.GetNearestPosition()),
       tools_(trace) {
     tools_.CreateTools(document.printScale, zoom_, document.logical);
     WithPageInView({}, [&] { farthest_ = document_.GetFarthestPixel(); });

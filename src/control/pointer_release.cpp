@@ -22,8 +22,11 @@ void Pointer::OnLButtonUp(Point point) {
         control_.DeselectAll();
     }
     RefreshCursor();
-    if (changed || press.IsDraggingTable()) control_.MarkModified();
-    if (gesture.kind == Kind::DrawAssociation) OfferAssociation(gesture, point);
+    // A line drawn from table to table moves none: its association is a change once the dialog
+    // has saved it, and reported there.
+    const bool drawn = gesture.kind == Kind::DrawAssociation;
+    if (changed || (press.IsDraggingTable() && !drawn)) control_.MarkModified();
+    if (drawn) OfferAssociation(gesture, point);
 }
 
 void Pointer::CutGestureShort() {

@@ -15,7 +15,10 @@ std::int64_t EstimatePages(const erdmodell& document, const std::optional<PageSi
         return (extent - 2 * zoom.Scale() / zoom.Factor()) * page->FromScreen(document.printScale);
     };
     const auto [width, height] = document.GetExtent();
-    return CountPages(*page, {inPrinterPixels(width), inPrinterPixels(height)}).Total();
+    const PointF beyond = document.GetNearestPosition();
+    return CountPages(*page,
+                      {inPrinterPixels(width - beyond.x), inPrinterPixels(height - beyond.y)})
+        .Total();
 }
 
 }  // namespace

@@ -212,6 +212,10 @@ public:
     // The lower right corner of all that is drawn, in device pixels.
     Point GetFarthestPixel() const;
 
+    // The upper left corner of the table positions, in position units, as far as it lies left of
+    // or above position (0, 0).
+    PointF GetNearestPosition() const;
+
     // In position units; the result tells whether it changed.
     bool ComputeExtent();
     SizeF GetExtent() const { return extent_; }

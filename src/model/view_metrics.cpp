@@ -81,6 +81,14 @@ Point erdmodell::GetFarthestPixel() const {
     return farthest;
 }
 
+PointF erdmodell::GetNearestPosition() const {
+    PointF nearest;
+    for (const tabelle& table : tables_) {
+        nearest = {std::min(nearest.x, table.position.x), std::min(nearest.y, table.position.y)};
+    }
+    return nearest;
+}
+
 bool erdmodell::ComputeExtent() {
     const auto [right, bottom] = AsFloat(GetFarthestPixel());
     const float margin = 2 * zoom_.Scale();

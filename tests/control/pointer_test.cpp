@@ -143,6 +143,23 @@ TEST_F(PointerTest, DraggingMovesTheSelectedTablesWithAndWithoutTheGrid) {
     EXPECT_TRUE(ScreenIsUpToDate());
 }
 
+// The flag goes up with the first movement, the event comes with the release, and both agree with
+// the status even when the table is put back where it was.
+TEST_F(PointerTest, ADragThatEndsWhereItBeganIsReportedAtTheRelease) {
+    MoveMouse(Window(), kCustomerHeader);
+    PressButton();
+    MoveMouse(Window(), Offset(kCustomerHeader, 21, 0));
+    EXPECT_TRUE(Call("GetModified"));
+    EXPECT_EQ(ModifiedCount(), 0);
+    MoveMouse(Window(), kCustomerHeader);
+    ReleaseButton();
+    EXPECT_EQ(ModifiedCount(), 1);
+    EXPECT_TRUE(Call("GetModified"));
+    const Event report = TableReport(kCustomer);
+    EXPECT_FLOAT_EQ(report["x"].Float(), 1);
+    EXPECT_EQ(report["status"], 2);
+}
+
 TEST_F(PointerTest, TablesDroppedBeyondTheOriginComeBackTogether) {
     Click(Window(), kOrderHeader);
     {
@@ -423,6 +440,31 @@ TEST_F(PointerTest, ADragFromTableToTableOffersANewAssociation) {
     EXPECT_TRUE(ScreenIsUpToDate());
 }
 
+// Nothing has changed until the dialog is saved, however far the line was drawn.
+TEST_F(PointerTest, ADrawnAssociationIsAChangeOnlyOnceItIsSaved) {
+    Put("drawassociation", true);
+    for (const int button : {IDCANCEL, IDOK}) {
+        ExpectDialog([=](ModalWindow& dialog) {
+            if (button == IDOK) {
+                dialog.Select(IDC_ASSO_FIELD1, "Name");
+                dialog.Type(IDC_ASSO_FIELD2, "x");
+                dialog.Click(IDC_ASSO_ADD_FIELDS);
+            }
+            dialog.Click(button);
+        });
+        Drag(Window(), kCustomerHeader, kOrderHeader);
+        VerifyModals();
+        const bool saved = button == IDOK;
+        EXPECT_EQ(ModifiedCount(), saved ? 1 : 0) << saved;
+        EXPECT_EQ(Call("GetModified"), saved);
+        const Events reports = Export();
+        EXPECT_EQ(reports.Named("SetDBassociation").With("status", 1).size(), saved ? 2U : 0U);
+        if (!saved) {
+            EXPECT_EQ(reports.Count("SetDBfile2"), 0) << "The pressed table has moved";
+        }
+    }
+}
+
 TEST_F(PointerTest, TheCursorTellsWhatAPressWouldDo) {
     const HMODULE module = Server::Get().Module();
     const auto own = [&](WORD id) { return LoadCursorA(module, MAKEINTRESOURCEA(id)); };
@@ -500,16 +542,28 @@ TEST_F(PointerTest, AGestureEndsCleanlyWhateverHappensUnderIt) {
     ReleaseButton();  // without a press
     EXPECT_EQ(TakeEvents().size(), 0U);
 
-    // The capture is lost in the middle of a drag: what has moved so far stays and is reported.
-    MoveMouse(Window(), kCustomerHeader);
-    PressButton();
-    MoveMouse(Window(), Offset(kCustomerHeader, 21, 0));
-    ReleaseCapture();
-    MoveMouse(Window(), Offset(kCustomerHeader, 42, 0));
-    ReleaseButton();
-    EXPECT_EQ(ModifiedCount(), 1);
-    EXPECT_FLOAT_EQ(TableReport(kCustomer)["x"].Float(), 1.5F);
-    EXPECT_TRUE(ScreenIsUpToDate());
+    // The capture is lost, or the right button released, in the middle of a drag: that ends it,
+    // and what has moved so far stays and is reported.
+    const std::pair<const char*, void (*)()> interruptions[] = {
+        {"lost capture", [] { ReleaseCapture(); }},
+        {"right release",
+         [] {
+             PressButton(Button::Right);
+             ReleaseButton(Button::Right);
+         }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        Load(schema_);
+        MoveMouse(Window(), kCustomerHeader);
+        PressButton();
+        MoveMouse(Window(), Offset(kCustomerHeader, 21, 0));
+        interrupt();
+        MoveMouse(Window(), Offset(kCustomerHeader, 42, 0));
+        ReleaseButton();
+        EXPECT_EQ(ModifiedCount(), 1) << name;
+        EXPECT_FLOAT_EQ(TableReport(kCustomer)["x"].Float(), 1.5F) << name;
+        EXPECT_TRUE(ScreenIsUpToDate()) << name;
+    }
 
     // The schema is loaded afresh under a resize, an end's move and a lasso.
     for (const POINT press : {kResizeChooser, kParentSymbol, kEmpty}) {

@@ -98,6 +98,41 @@ TEST_F(Printing, TheWholeDiagramIsOnThePage) {
     }
 }
 
+// The pages begin at the table furthest up or left, where one lies beyond the origin, and so
+// wherever the screen has been scrolled to. Customer's rows are Number and Name, Order's Date.
+TEST_F(Printing, TablesBeyondTheOriginAreOnThePagesToo) {
+    struct Case {
+        const char* name;
+        float x;  // of Customer
+        float y;
+        General general;
+        std::size_t pages;
+    };
+    for (const auto& [name, x, y, general, pages] :
+         {Case{"left", -30, 0, {}, 3}, Case{"above", 0, -30, {}, 2},
+          Case{"both_scrolled", -30, -30, {.nullX = -35, .nullY = -35}, 6}}) {
+        Schema schema = TwoTables(general);
+        schema.tables[0].x = x;
+        schema.tables[0].y = y;
+        Load(schema);
+        ExpectDialog([&](ModalWindow& dialog) {
+            // A range may end on any page of the job.
+            EXPECT_GE(std::stoul(dialog.Text(edt2)), pages) << "The last page offered";
+            dialog.Click(IDOK);
+        });
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob job = ReadLastJob(std::string("beyond_origin_") + name);
+        ASSERT_THAT(job.pages, SizeIs(pages)) << name;
+        // Customer lies furthest up and left: on the first page, with the header's place.
+        EXPECT_THAT(job.pages.front(), HasSubstr("Number")) << name;
+        EXPECT_THAT(job.pages.front(), HasSubstr("Name")) << name;
+        EXPECT_THAT(Header(job.pages.front()), HasSubstr("(y1, x1)")) << name;
+        EXPECT_TRUE(std::ranges::any_of(job.pages, [](const std::string& page) {
+            return page.find("Date") != page.npos;
+        })) << name;
+    }
+}
+
 // Pages are numbered along each row, the rows from the top.
 TEST_F(Printing, ARangePrintsOnlyItsPages) {
     struct Case {

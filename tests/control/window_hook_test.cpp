@@ -272,7 +272,10 @@ TEST_F(HostWindowHook, EachApartmentHooksOnlyItsOwnWindows) {
             const Target own;
             Container container(kBare);
             Hook(container, target_);
+            EXPECT_EQ(container.Get("hWndTarget"), HWND{target_}) << "Kept, though not watched";
             EXPECT_TRUE(target_.HasOwnProcedure());
+            EXPECT_THAT(CallsOfProbe(target_), ElementsAre("window"));
+            EXPECT_EQ(container.Received().Count("message"), 0);
             Hook(container, own);
             EXPECT_THAT(CallsOfProbe(own), ElementsAre("event 0", "window"));
         }
