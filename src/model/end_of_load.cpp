@@ -112,8 +112,8 @@ bool erdmodell::DropInvalidElements() {
 }
 
 void erdmodell::ComputeMaxId() {
-    idCounter_ = std::max({HighestId(tables_, HighestIdInTable), HighestId(sequences_, &sequenz::id),
-                           HighestId(areas_, &area::id)});
+    idCounter_ = std::max({HighestId(tables_, HighestIdInTable),
+                           HighestId(sequences_, &sequenz::id), HighestId(areas_, &area::id)});
 }
 
 bool erdmodell::EnsureDefaultAreas() {

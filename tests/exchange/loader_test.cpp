@@ -240,7 +240,8 @@ TEST_F(Loading, ANextOrderNumberStaysWithinWhatItsEventCarries) {
     }
     loader.SetERDfield1({.tableId = 1, .id = 12, .name = "g", .order = -1});
     loader.SetERDfield1({.tableId = 1, .id = 13, .name = "h", .order = -1});
-    EXPECT_THAT(Each(Table().GetFields(), &feld::order), ElementsAre(30, 32764, 32765, 32766, 32767));
+    EXPECT_THAT(Each(Table().GetFields(), &feld::order),
+                ElementsAre(30, 32764, 32765, 32766, 32767));
 }
 
 TEST_F(Loading, WhatTheContainerLoadsWhileItIsAskedIsNotCreatedTwice) {

@@ -89,10 +89,11 @@ TEST_F(EndOfLoad, TheFixedAreasAreAddedByExactNameAndEveryAreaGetsAnExtent) {
     const auto summary = [](const area& a) {
         return std::tuple(a.id, a.name, a.number, a.type, a.blockSize, a.extents.back().number);
     };
-    EXPECT_THAT(Each(document.GetAreas(), summary),
-                ElementsAre(std::tuple(52, "Primary Recovery Area", 3, AreaType::BeforeImage, 64, 1),
-                            std::tuple(51, "Schema Area", 6, AreaType::Data, 32, 1),
-                            std::tuple(50, "schema area", 7, AreaType::Data, 0, 1)));
+    EXPECT_THAT(
+        Each(document.GetAreas(), summary),
+        ElementsAre(std::tuple(52, "Primary Recovery Area", 3, AreaType::BeforeImage, 64, 1),
+                    std::tuple(51, "Schema Area", 6, AreaType::Data, 32, 1),
+                    std::tuple(50, "schema area", 7, AreaType::Data, 0, 1)));
     EXPECT_FALSE(document.EnsureDefaultAreas() || document.AddDefaultExtents());
 }
 
