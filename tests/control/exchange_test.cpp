@@ -201,6 +201,7 @@ TEST_F(Exchange, TheNumbersThatTheControlProposesFitTheirEvents) {
     Run("SetERDupdate");
     ExpectDialog([](ModalWindow& dialog) {
         EXPECT_EQ(dialog.Text(IDC_FIELD_ORDER), "32764");
+        SaveScreenshot("next-order-number", dialog.Window());
         dialog.Type(IDC_FIELD_NAME, "added");
         dialog.Click(IDOK);
     });
