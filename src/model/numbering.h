@@ -1,5 +1,4 @@
-// The numbers that the control gives new fields and sequences, which reach the container in 16
-// bits.
+// Numbers for new fields and sequences, which reach the container in 16 bits.
 #pragma once
 
 #include <algorithm>
