@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "model/numbering.h"
+
 namespace velk {
 namespace {
 
@@ -29,7 +31,8 @@ void Apply(const SequenceForm& form, sequenz& sequence) {
 std::int64_t NextSequenceNumber(const erdmodell& document) {
     std::int64_t highest = 1;
     for (const sequenz& other : document.GetSequences()) highest = std::max(highest, other.number);
-    return std::min(highest, std::numeric_limits<std::int64_t>::max() - 1) + 1;
+    return FittingNumber(std::min(highest, std::numeric_limits<std::int64_t>::max() - 1) + 1,
+                         document.GetSequences(), &sequenz::number);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/erdmodell.h"
+#include "model/numbering.h"
 #include "text/strings.h"
 
 namespace velk {
@@ -43,7 +44,7 @@ int NextOrderNumber(const tabelle& table) {
     constexpr int kStep = 10;
     int highest = table.GetFields().empty() ? 0 : kStep;
     for (const feld& field : table.GetFields()) highest = std::max(highest, field.order);
-    return highest + kStep;
+    return FittingNumber(std::int64_t{highest} + kStep, table.GetFields(), &feld::order);
 }
 
 int SqlWidthOf(const FieldForm& form) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "exchange/loader.h"
+#include "model/numbering.h"
 #include "text/strings.h"
 
 namespace velk {
@@ -13,7 +14,8 @@ constexpr int kOrderStep = 10;
 
 int NextOrder(const tabelle::Fields& fields) {
     if (fields.empty()) return kOrderStep;
-    return (*std::ranges::max_element(fields, {}, &feld::order)).order + kOrderStep;
+    const int highest = (*std::ranges::max_element(fields, {}, &feld::order)).order;
+    return FittingNumber(std::int64_t{highest} + kOrderStep, fields, &feld::order);
 }
 
 void TakeOver(tabelle& table, const TableRecord& record) {

@@ -165,7 +165,6 @@ void Loader::FinishFreshLoad() {
 void Loader::FinishAdditiveLoad() {
     document_.LinkAssociations(false);
     document_.DropInvalidElements();
-    document_.RaiseIdCounter();
     if (tablesRenamed_) host_.ShowWarning(Message::TablesRenamed);
     if (fieldsRenamed_) host_.ShowWarning(Message::FieldsRenamed);
     host_.MarkModified();

@@ -67,11 +67,14 @@ private:
     std::unordered_multiset<std::string> names_;
 };
 
-// Of the live tables and their live parts.
+// Of the live tables and their live parts; and every id that the schema has held, of whatever kind,
+// so that no new one repeats it. That includes the elements that were freed: the container may
+// still know them, such as the ends of associations that leave a view.
 struct Directory {
     IdIndex<tabelle> tables;
     IdIndex<feld> fields;
     IdIndex<assoziation> ends;
+    std::unordered_set<std::int32_t> ids;
     NameSet names;
     NameSet dumpNames;
 };

@@ -24,12 +24,15 @@ void ChooseParent(assoziation& end, assoziation& partner) {
     (end.cardinality == assoziation::kOne ? end : partner).parent = true;
 }
 
-// The end with the highest id stands for all of them, and replaces what an earlier load collapsed.
+// The end with the highest id stands for all of them, and replaces what an earlier load collapsed,
+// counting the ends that it stood for as well.
 void KeepOneCollapsedEnd(tabelle& table, const std::vector<assoziation*>& collapsed) {
     assoziation* survivor = *std::ranges::max_element(collapsed, {}, &assoziation::GetId);
     survivor->collapsedCount = static_cast<int>(collapsed.size());
     for (assoziation* end : table.GetEnds().Snapshot()) {
-        if (end->IsCollapsed() && end != survivor) table.RemoveAssociation(*end, Notice::Never);
+        if (!end->IsCollapsed() || end == survivor) continue;
+        survivor->collapsedCount += end->collapsedCount;
+        table.RemoveAssociation(*end, Notice::Never);
     }
 }
 
@@ -109,12 +112,7 @@ bool erdmodell::DropInvalidElements() {
 }
 
 void erdmodell::ComputeMaxId() {
-    idCounter_ = 0;
-    RaiseIdCounter();
-}
-
-void erdmodell::RaiseIdCounter() {
-    idCounter_ = std::max({idCounter_, HighestId(tables_, HighestIdInTable),
+    idCounter_ = std::max({HighestId(tables_, HighestIdInTable),
                            HighestId(sequences_, &sequenz::id), HighestId(areas_, &area::id)});
 }
 

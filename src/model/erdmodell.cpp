@@ -58,12 +58,20 @@ void erdmodell::Clear() {
 
 ElementId erdmodell::NewId() {
     if (const std::optional<ElementId> answer = host_.RequestNewID()) {
-        idCounter_ = std::max(idCounter_, *answer);
+        TakeId(*answer);
         return *answer;
     }
-    // Past the largest id the counter goes on with negative ones, which are still free.
-    idCounter_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(idCounter_.value) + 1);
+    // Past the largest id the counter goes on with the negative ones.
+    do {
+        idCounter_ = static_cast<std::int32_t>(static_cast<std::uint32_t>(idCounter_.value) + 1);
+    } while (directory_.ids.contains(idCounter_.value));
+    directory_.ids.insert(idCounter_.value);
     return idCounter_;
+}
+
+void erdmodell::TakeId(ElementId id) {
+    directory_.ids.insert(id.value);
+    idCounter_ = std::max(idCounter_, id);
 }
 
 tabelle& erdmodell::AddTable(std::string tableName, std::string dumpName, ElementId id,
@@ -73,6 +81,7 @@ tabelle& erdmodell::AddTable(std::string tableName, std::string dumpName, Elemen
         selected ? tables_.size() : CountUnselectedTables(),
         std::make_unique<tabelle>(id, *this, std::move(tableName), std::move(dumpName)));
     table.SetSelected(selected);
+    TakeId(id);
     directory_.tables.Add(table);
     directory_.names.Add(table.GetName());
     directory_.dumpNames.Add(table.GetDumpName());
@@ -117,11 +126,13 @@ assoziation& erdmodell::CreateAssociation(tabelle& first, tabelle& second, Assoc
 sequenz& erdmodell::AddSequence(sequenz sequence) {
     if (sequence.id == kNoId) sequence.id = NewId();
     if (!sequence.limitActive) sequence.limit = 0;
+    TakeId(sequence.id);
     return sequences_.Prepend(std::make_unique<sequenz>(std::move(sequence)));
 }
 
 area& erdmodell::AddArea(area storage) {
     if (storage.id == kNoId) storage.id = NewId();
+    TakeId(storage.id);
     return areas_.Prepend(std::make_unique<area>(std::move(storage)));
 }
 

@@ -176,7 +176,6 @@ public:
     void LinkAssociations(bool allSlots);
     bool DropInvalidElements();
     void ComputeMaxId();
-    void RaiseIdCounter();  // to the highest id, but never downward
     bool EnsureDefaultAreas();
     bool AddDefaultExtents();
     bool MoveToDataArea();
@@ -255,6 +254,7 @@ private:
     void RenumberTables(std::size_t from);
     void RetireTable(std::unique_ptr<tabelle> table, Status status);
     void PairEnds(tabelle& table);
+    void TakeId(ElementId id);  // raises the counter to it, but never lowers it
     void CenterOn(PointF pixel, Size client);
 
     DocumentHost& host_;

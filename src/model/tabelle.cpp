@@ -115,6 +115,7 @@ feld& tabelle::CreateField(ElementId id, std::string name, std::string dataType,
     created->attributes = document_.GetUdaDefinitions(UdaScope::Field).InitialValues(id);
 
     feld& field = fields_.InsertSorted(std::move(created), FieldLess(fieldOrder_));
+    document_.TakeId(id);
     document_.directory_.fields.Add(field);
     SetLayoutDirty();
     return field;
@@ -186,6 +187,7 @@ index* tabelle::FindIndex(ElementId id) const {
 
 index& tabelle::CreateIndex(ElementId id, std::string name) {
     index& created = indexes_.Prepend(std::make_unique<index>(id, std::move(name)));
+    document_.TakeId(id);
     SortIndexes();
     return created;
 }
@@ -205,6 +207,7 @@ assoziation* tabelle::FindAssociation(ElementId id) const {
 
 assoziation& tabelle::AddAssociation(ElementId id, ElementId partnerId) {
     assoziation& end = ends_.Prepend(std::make_unique<assoziation>(id, partnerId, *this));
+    document_.TakeId(id);
     document_.directory_.ends.Add(end);
     return end;
 }

@@ -1,6 +1,7 @@
 // Loading and reporting through the module's dispatch methods and events.
 #include <limits>
 
+#include "resources/dialogs/field.h"
 #include "resources/dialogs/sequence.h"
 #include "support/fixture.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 using Arguments = std::vector<Value>;
 
 constexpr int kNew = 1;
@@ -178,6 +180,44 @@ TEST_F(Exchange, SequenceValuesKeepAllTheirBitsAndSaturateBeyond) {
                             "9223372036854775807", true, true, kChanged));
 }
 
+// The fixed areas leave the counter at the id of the schema area, which the next table takes.
+TEST_F(Exchange, AnIdMadeUpDuringALoadIsNoneThatTheLoadBrings) {
+    Load({.tables = {{903}}});
+    On("GetID", {});
+    Call("SetERD", 1);
+    for (const int id : {kSchemaAreaId + 1, -1}) PostTable(*this, {id});
+    Run("SetERDupdate");
+    EXPECT_THAT(Export().Named("SetDBfile1").Values("tab_id"),
+                UnorderedElementsAre(kSchemaAreaId + 1, kSchemaAreaId + 2));
+}
+
+// Next to the highest numbers that the events carry, the control takes the highest that are free.
+TEST_F(Exchange, TheNumbersThatTheControlProposesFitTheirEvents) {
+    Load({.tables = {{.id = 1, .fields = {{.id = 11, .order = 32767}, {.id = 12, .order = 32765}}}},
+          .sequences = {{.id = 41, .number = 32767}}});
+    Put("edit", true);
+    Call("SetERD", 1);
+    EXPECT_TRUE(test::Send(*this, 1, Field{.id = 13, .order = -1}));
+    Run("SetERDupdate");
+    ExpectDialog([](ModalWindow& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_FIELD_ORDER), "32764");
+        SaveScreenshot("next-order-number", dialog.Window());
+        dialog.Type(IDC_FIELD_NAME, "added");
+        dialog.Click(IDOK);
+    });
+    EXPECT_TRUE(Run("CreateNewField", 1));
+    ExpectDialog([](ModalWindow& dialog) {
+        dialog.Type(IDC_SEQUENCE_NAME, "added");
+        dialog.Click(IDC_SEQUENCE_SAVE);
+        dialog.Click(IDOK);
+    });
+    Run("sequences");
+
+    const Events events = Export();
+    EXPECT_THAT(events.Named("SetDBfield1").Values("order"), ElementsAre(32764, 32766));
+    EXPECT_EQ(events.Named("SetDBsequence").Only()["sequence_num"], 32766);
+}
+
 TEST_F(Exchange, TheEndOfAFreshLoadReportsWhatItMends) {
     const Events load =
         Load({.tables = {{.id = 1, .area = 0, .fields = {{11}}, .indexes = {{15}}}, {2}},
@@ -295,6 +335,23 @@ TEST_F(Exchange, TheSelectionOfAViewHasOneEndForAllThatLeaveIt) {
     EXPECT_EQ(changes.Named("SetDBfile2").Only()["status"], kNew);
     const Event end = changes.Named("SetDBassociation").Only();
     EXPECT_EQ(std::tuple(end["asso_id"], end["link_id"], end["status"]), std::tuple(33, 34, kNew));
+}
+
+// However many loads brought them, one end stands for all the associations that leave the view.
+TEST_F(Exchange, TheEndForThoseThatLeaveTheViewCountsWhatEveryLoadBrought) {
+    const auto leaving = [](int id) { return Association{.id = id, .parent = {1, {{11}}}}; };
+    Schema schema{.general = {.viewName = "view"},
+                  .tables = {{.id = 1, .fields = {{11}}}},
+                  .associations = {leaving(31), leaving(33), leaving(35), leaving(37)}};
+    Load(schema);
+    const Picture four = Picture::Repainted(Window());
+    schema.associations.pop_back();
+    Load(schema);
+    Load({.associations = {leaving(37)}}, LoadMode::Additive);
+    Click(Window(), {400, 300});
+    const Picture picture = Picture::Repainted(Window());
+    SaveScreenshot("four-ends-leave-the-view", picture);
+    EXPECT_TRUE(SamePictures(picture, four));
 }
 
 TEST_F(Exchange, ALoadThatIsUnderWayCanBeShownAndReported) {

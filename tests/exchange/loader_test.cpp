@@ -74,7 +74,7 @@ TEST_F(Loading, RefusesWhatIsMissingOrExistsAndChangesNothing) {
     EXPECT_THAT(Each(document.GetTables(), &tabelle::GetName), ElementsAre("one"));
     EXPECT_FALSE(Table().HasUnreportedChanges() || Table().FindIndex(21)->abbreviated);
     EXPECT_EQ(document.FindField(11)->attributeId, 5);
-    EXPECT_EQ(document.NewId(), 2);
+    EXPECT_EQ(document.NewId(), 32);
 }
 
 TEST_F(Loading, APlacementThatTheControlCompletesCountsAsAChange) {
@@ -213,6 +213,35 @@ TEST_F(Loading, AnAdditiveLoadRaisesTheIdCounterButNeverLowersIt) {
     loader.SetERD(LoadMode::Additive);
     loader.FinishLoad();
     EXPECT_EQ(document.NewId(), 502);
+}
+
+// The container may ask for new ids in the middle of a load, before the counter has been set from
+// the whole schema: those that the load has brought so far are taken already.
+TEST_F(Loading, AnIdMadeUpDuringALoadIsNoneThatTheLoadBrings) {
+    for (const LoadMode mode : {LoadMode::Fresh, LoadMode::Additive}) {
+        loader.FinishLoad();
+        loader.SetERD(mode);
+        loader.ApplyERDfile1({.id = 904, .name = "big", .dumpName = "big"});
+        loader.SetERDsequence({.id = -1, .name = "new", .number = 2});
+        loader.SetERDArea({.id = -1, .name = "new", .number = 9});
+        loader.ApplyERDfile1({.id = -1, .name = "next", .dumpName = "next"});
+        EXPECT_EQ(document.GetSequences()[0].id, 905);
+        EXPECT_EQ(document.GetAreas()[0].id, 906);
+        EXPECT_EQ(document.GetTables().back().GetId(), 907);
+        document.Clear();
+    }
+}
+
+// Order numbers reach the container in 16 bits.
+TEST_F(Loading, ANextOrderNumberStaysWithinWhatItsEventCarries) {
+    BeginAdditiveLoad();
+    for (const std::int16_t order : {32767, 32765}) {
+        loader.SetERDfield1({.tableId = 1, .id = order, .name = "f", .order = order});
+    }
+    loader.SetERDfield1({.tableId = 1, .id = 12, .name = "g", .order = -1});
+    loader.SetERDfield1({.tableId = 1, .id = 13, .name = "h", .order = -1});
+    EXPECT_THAT(Each(Table().GetFields(), &feld::order),
+                ElementsAre(30, 32764, 32765, 32766, 32767));
 }
 
 TEST_F(Loading, WhatTheContainerLoadsWhileItIsAskedIsNotCreatedTwice) {

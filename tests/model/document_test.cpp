@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "model/document_fixture.h"
 
 namespace velk::test {
@@ -19,6 +21,39 @@ TEST_F(Document, TheCounterFollowsAnswersUpwardAndStandsInForRefusals) {
     }
 }
 
+// Whatever brings an id, the next one that the document makes up lies beyond it.
+TEST_F(Document, EveryKindOfElementRaisesTheCounterToItsId) {
+    tabelle& table = Table(100);
+    const std::pair<const char*, std::function<void(ElementId)>> kinds[] = {
+        {"table", [&](ElementId id) { Table(id.value); }},
+        {"field", [&](ElementId id) { Field(table, id.value); }},
+        {"index", [&](ElementId id) { Index(table, id.value, {}); }},
+        {"end", [&](ElementId id) { End(table, id.value, 1); }},
+        {"sequence", [&](ElementId id) { document.AddSequence({.id = id}); }},
+        {"area", [&](ElementId id) { document.AddArea({.id = id}); }},
+    };
+    for (int id = 200; const auto& [kind, add] : kinds) {
+        add(id);
+        add(5);
+        EXPECT_EQ(document.NewId(), id + 1) << kind;
+        id += 100;
+    }
+}
+
+// Past the largest id the counter goes on with the negative ones, but not with those in use, nor
+// with those of deleted elements that the container has still to hear of.
+TEST_F(Document, TheCounterSkipsTheIdsThatAreTaken) {
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    tabelle& table = Table(std::numeric_limits<std::int32_t>::max());
+    Field(table, kLowest);
+    document.BringToFront(Table(kLowest + 1));
+    document.DeleteSelectedTables(TableRemoval::FromSchema);
+    document.AddSequence({.id = kLowest + 2});
+    Index(table, kLowest + 4, {});
+    EXPECT_EQ(document.NewId(), kLowest + 3);
+    EXPECT_EQ(document.NewId(), kLowest + 5);
+}
+
 TEST_F(Document, ANewAssociationFacesItsPartnerAndSharesItsAttributes) {
     document.AddUdaDefinition({.level = "Reference", .name = "note", .value = "x", .initial = "i"});
     tabelle& left = Table(1);
@@ -35,9 +70,9 @@ TEST_F(Document, ANewAssociationFacesItsPartnerAndSharesItsAttributes) {
     const assoziation& one = document.CreateAssociation(left, right, {.parent = 1});
     const assoziation& other = *one.GetPartner();
     EXPECT_EQ(std::tuple(one.GetId(), one.GetLinkId(), one.parent, one.side, one.slot),
-              std::tuple(2, 3, false, Side::Right, 1));
+              std::tuple(13, 14, false, Side::Right, 1));
     EXPECT_EQ(std::tuple(other.GetId(), other.GetLinkId(), other.parent, other.side, other.slot),
-              std::tuple(3, 2, true, Side::Left, 0));
+              std::tuple(14, 13, true, Side::Left, 0));
     EXPECT_EQ(&one.Attributes(), &other.Attributes());
     EXPECT_EQ(one.Attributes()[0].value, "i");
     EXPECT_EQ(one.Attributes()[0].owner, other.GetId());

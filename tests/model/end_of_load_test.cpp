@@ -42,12 +42,14 @@ TEST_F(EndOfLoad, AViewCollapsesTheEndsThatLeaveIt) {
     EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(22, 21, 35));
     EXPECT_THAT(Each(table.GetEnds(), &assoziation::collapsedCount), ElementsAre(0, 0, 3));
 
-    // A later load does not pair a collapsed end again, and replaces it by those that it collapses.
+    // A later load does not pair a collapsed end again, and replaces it by those that it collapses,
+    // which then stands for all of them.
     const assoziation& late = End(Table(2), 36, 35);
     End(table, 23, 24);
     document.LinkAssociations(false);
     EXPECT_TRUE(late.IsCollapsed());
     EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(23, 22, 21));
+    EXPECT_THAT(Each(table.GetEnds(), &assoziation::collapsedCount), ElementsAre(4, 0, 0));
     EXPECT_THAT(Ids(table.GetEnds().Deleted()), IsEmpty());
 }
 
@@ -87,10 +89,11 @@ TEST_F(EndOfLoad, TheFixedAreasAreAddedByExactNameAndEveryAreaGetsAnExtent) {
     const auto summary = [](const area& a) {
         return std::tuple(a.id, a.name, a.number, a.type, a.blockSize, a.extents.back().number);
     };
-    EXPECT_THAT(Each(document.GetAreas(), summary),
-                ElementsAre(std::tuple(3, "Primary Recovery Area", 3, AreaType::BeforeImage, 64, 1),
-                            std::tuple(2, "Schema Area", 6, AreaType::Data, 32, 1),
-                            std::tuple(50, "schema area", 7, AreaType::Data, 0, 1)));
+    EXPECT_THAT(
+        Each(document.GetAreas(), summary),
+        ElementsAre(std::tuple(52, "Primary Recovery Area", 3, AreaType::BeforeImage, 64, 1),
+                    std::tuple(51, "Schema Area", 6, AreaType::Data, 32, 1),
+                    std::tuple(50, "schema area", 7, AreaType::Data, 0, 1)));
     EXPECT_FALSE(document.EnsureDefaultAreas() || document.AddDefaultExtents());
 }
 
