@@ -208,6 +208,8 @@ assoziation* tabelle::FindAssociation(ElementId id) const {
 assoziation& tabelle::AddAssociation(ElementId id, ElementId partnerId) {
     assoziation& end = ends_.Prepend(std::make_unique<assoziation>(id, partnerId, *this));
     document_.TakeId(id);
+    // The partner may be left outside a view, but the container still holds its id.
+    if (partnerId != kNoId) document_.directory_.ids.insert(partnerId.value);
     document_.directory_.ends.Add(end);
     return end;
 }

@@ -74,7 +74,7 @@ TEST_F(Loading, RefusesWhatIsMissingOrExistsAndChangesNothing) {
     EXPECT_THAT(Each(document.GetTables(), &tabelle::GetName), ElementsAre("one"));
     EXPECT_FALSE(Table().HasUnreportedChanges() || Table().FindIndex(21)->abbreviated);
     EXPECT_EQ(document.FindField(11)->attributeId, 5);
-    EXPECT_EQ(document.NewId(), 32);
+    EXPECT_EQ(document.NewId(), 33);  // 32 is the partner of end 31
 }
 
 TEST_F(Loading, APlacementThatTheControlCompletesCountsAsAChange) {

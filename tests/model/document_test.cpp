@@ -50,8 +50,10 @@ TEST_F(Document, TheCounterSkipsTheIdsThatAreTaken) {
     document.DeleteSelectedTables(TableRemoval::FromSchema);
     document.AddSequence({.id = kLowest + 2});
     Index(table, kLowest + 4, {});
-    EXPECT_EQ(document.NewId(), kLowest + 3);
+    // Its partner may lie outside the view, but the container holds it.
+    End(table, kLowest + 6, kLowest + 3);
     EXPECT_EQ(document.NewId(), kLowest + 5);
+    EXPECT_EQ(document.NewId(), kLowest + 7);
 }
 
 TEST_F(Document, ANewAssociationFacesItsPartnerAndSharesItsAttributes) {
