@@ -1,5 +1,6 @@
 // A table's box with its header, its field rows and its buttons.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -42,16 +43,27 @@ void DrawOutline(const Scene& scene, const tabelle& table, Pen pen) {
     FrameRgn(scene.dc, outline.get(), frame.get(), zoom.ThickWidth(), zoom.ThickWidth());
 }
 
+// From frame to frame: the outline clips what the pen's width adds.
 void DrawHeaderRule(const Scene& scene, const TableBox& box, Pen pen) {
     const SelectedObject selected(scene.dc, scene.tools.GetPen(pen));
     const Point start = box.rect.TopLeft() + Point{0, Trunc(box.headerHeight)};
-    DrawLines(scene.dc, {start, start + Point{box.body.width - 1, 0}});
+    DrawLines(scene.dc, {start, {box.rect.right, start.y}});
 }
 
 void DrawButtons(const Scene& scene, const tabelle& table) {
     const HBRUSH blue = scene.tools.GetBlueBrush();
     if (table.OffersNoFields()) Fill(scene.dc, table.GetBox().noFieldsButton, blue);
     if (table.OffersAllFields()) Fill(scene.dc, table.GetBox().allFieldsButton, blue);
+}
+
+// The room from x to the buttons that show and hide the field rows, where there are any.
+int RoomBeforeButtons(const tabelle& table, int x) {
+    if (!table.OffersNoFields() && !table.OffersAllFields()) return INT_MAX;
+    int buttons = INT_MAX;
+    for (const Triangle& button : {table.GetBox().allFieldsButton, table.GetBox().noFieldsButton}) {
+        for (const Point corner : button.corners) buttons = std::min(buttons, corner.x);
+    }
+    return buttons - x;
 }
 
 void DrawHeader(const Scene& scene, const tabelle& table) {
@@ -61,15 +73,19 @@ void DrawHeader(const Scene& scene, const tabelle& table) {
     const int inset = scene.document.GetZoom().Margin();
     const int mark =
         scene.tools.DrawMarkBitmap(scene.dc, table.linkId != kNoId, box.rect.TopLeft());
-    const Size size = {box.body.width - Trunc(line / 9 * 6), Trunc(box.headerHeight) - inset};
-    const auto write = [&](HFONT font, std::string_view text, int down) {
+    const Point corner = box.rect.TopLeft() + Point{inset + mark, inset};
+    const int width = box.body.width - Trunc(line / 9 * 6);
+    const int height = Trunc(box.headerHeight) - inset;
+    const auto write = [&](HFONT font, std::string_view text, int down, int across) {
         const SelectedObject selected(scene.dc, font);
-        const Point corner = box.rect.TopLeft() + Point{inset + mark, inset + down};
-        WriteText(scene.dc, text, Rect::At(corner, size));
+        WriteText(scene.dc, text, Rect::At(corner + Point{0, down}, {across, height}));
     };
-    write(scene.tools.GetHeaderFont(), table.GetName(), 0);
+    // Only the name shares its height with the buttons; the label line lies below them.
+    const int nameWidth = std::min(width, RoomBeforeButtons(table, corner.x));
+    write(scene.tools.GetHeaderFont(), table.GetName(), 0, nameWidth);
     if (!twoLines) return;
-    write(scene.tools.GetItalicFont(), LabelOrName(table.label, table.GetName()), Trunc(line));
+    write(scene.tools.GetItalicFont(), LabelOrName(table.label, table.GetName()), Trunc(line),
+          width);
 }
 
 COLORREF TextColour(const feld& field, TableViewType view) {
@@ -78,7 +94,8 @@ COLORREF TextColour(const feld& field, TableViewType view) {
                                                              : KeyLevel::None);
 }
 
-// The name has the whole width, or else half of it beside the data type and the format.
+// The name has the whole width, or else half of it beside the data type and the format. The type
+// has all the room up to the format, so that its short names fit at every zoom.
 void WriteColumns(const Scene& scene, const feld& field, const Rect& row, int mark) {
     const Zoom zoom = scene.document.GetZoom();
     const float whole = std::trunc(field.GetTable().size.width) * zoom.Scale();
@@ -90,8 +107,10 @@ void WriteColumns(const Scene& scene, const feld& field, const Rect& row, int ma
     write(scene.document.erdView == 0 ? field.name : LabelOrName(field.label, field.name),
           zoom.Margin() + mark, Trunc((showsTypes ? whole / 2 : whole) - gap) - mark);
     if (!showsTypes) return;
-    write(ShortTypeName(field.dataType), Trunc(whole / 2), Trunc(whole * 2 / 10 - gap));
-    write(field.format, Trunc(whole * 7 / 10), Trunc(whole * 3 / 10 - gap));
+    const int type = Trunc(whole / 2);
+    const int format = Trunc(whole * 7 / 10);
+    write(ShortTypeName(field.dataType), type, format - type);
+    write(field.format, format, Trunc(whole * 3 / 10 - gap));
 }
 
 void DrawField(const Scene& scene, const feld& field, const Rect& row) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "resources/art/art.h"
 #include "win/module.h"
@@ -58,10 +59,31 @@ HFONT CreateArial(int height, int weight, bool italic) {
                        CLIP_DEFAULT_PRECIS, PROOF_QUALITY, DEFAULT_PITCH, "Arial");
 }
 
-// Only a device-independent bitmap can be copied to every device, printers included.
+// Its pixels are read once for each zoom and drawn as device-independent bits, which every device
+// takes, printers included.
 HBITMAP LoadLinkMark() {
     return static_cast<HBITMAP>(LoadImageA(ThisModule(), MAKEINTRESOURCEA(IDB_LINK_MARK),
                                            IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
+// Pixels of 32 bits, from the top row down.
+BITMAPINFO TopDown(int size) {
+    BITMAPINFO info{};
+    info.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                      .biWidth = size,
+                      .biHeight = -size,
+                      .biPlanes = 1,
+                      .biBitCount = 32,
+                      .biCompression = BI_RGB};
+    return info;
+}
+
+// The row or column of the mark that a pixel of it at this size shows. Smaller than the mark,
+// the first and the last are kept, so that the frame stays whole.
+int Sample(int index, int size) {
+    if (size >= kMarkSize) return index * kMarkSize / size;
+    if (size < 2) return kMarkSize / 2;
+    return ((2 * index * (kMarkSize - 1)) + size - 1) / (2 * (size - 1));
 }
 
 }  // namespace
@@ -81,6 +103,7 @@ void zeichenmittel::CreateTools(int printScale, Zoom zoom, bool logicalView) {
     CreateBrushes();
     CreateFonts();
     MeasureCharacters();
+    ScaleLinkMark();
 }
 
 void zeichenmittel::CreatePens() {
@@ -124,17 +147,31 @@ COLORREF zeichenmittel::GetTextColor(KeyLevel level) {
     return kTextColours.at(static_cast<std::size_t>(level));
 }
 
-// The mark is cut to the zoom, never stretched.
-int zeichenmittel::DrawMarkBitmap(HDC dc, bool draw, Point corner) const {
-    const int room = zoom_.Of(kMarkSize);
-    if (draw) {
-        const UniqueDc source(CreateCompatibleDC(nullptr));
-        const SelectedObject mark(source.get(), linkMark_.get());
-        const int inset = zoom_.Margin();
-        const int size = std::min(room + 1, kMarkSize);
-        BitBlt(dc, corner.x + inset, corner.y + inset, size, size, source.get(), 0, 0, SRCCOPY);
+void zeichenmittel::ScaleLinkMark() {
+    const int size = std::max(zoom_.Of(kMarkSize), 1);
+    std::vector<std::uint32_t> source(kMarkSize * kMarkSize);
+    BITMAPINFO info = TopDown(kMarkSize);
+    const UniqueDc dc(CreateCompatibleDC(nullptr));
+    mark_.clear();
+    if (!GetDIBits(dc.get(), linkMark_.get(), 0, kMarkSize, source.data(), &info, DIB_RGB_COLORS)) {
+        return;
     }
-    return room + 2;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            mark_.push_back(source[(Sample(y, size) * kMarkSize) + Sample(x, size)]);
+        }
+    }
+    markSize_ = size;
+}
+
+int zeichenmittel::DrawMarkBitmap(HDC dc, bool draw, Point corner) const {
+    if (draw && !mark_.empty()) {
+        const BITMAPINFO info = TopDown(markSize_);
+        const int inset = zoom_.Margin();
+        SetDIBitsToDevice(dc, corner.x + inset, corner.y + inset, markSize_, markSize_, 0, 0, 0,
+                          markSize_, mark_.data(), &info, DIB_RGB_COLORS);
+    }
+    return zoom_.Of(kMarkSize) + 2;
 }
 
 }  // namespace velk

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "model/geometry.h"
 #include "model/index.h"
@@ -51,7 +53,7 @@ public:
     static COLORREF GetPenColor(Pen pen);
     static COLORREF GetTextColor(KeyLevel level);
 
-    // Gives the room that the link mark takes, whether it is drawn or not.
+    // The whole mark, scaled to the zoom. Gives the room that it takes, whether it is drawn or not.
     int DrawMarkBitmap(HDC dc, bool draw, Point corner) const;
 
     // In the field font. Every label is measured at every scroll step, so GDI is not asked.
@@ -62,6 +64,7 @@ private:
     void CreateBrushes();
     void CreateFonts();
     void MeasureCharacters();
+    void ScaleLinkMark();
 
     template <typename Handle>
     Handle Checked(Handle tool, std::string_view failure, std::string_view name);
@@ -76,6 +79,8 @@ private:
     UniqueFont italicFont_;
     UniqueFont fieldFont_;
     UniqueBitmap linkMark_;
+    std::vector<std::uint32_t> mark_;  // at the zoom, from the top row down
+    int markSize_ = 0;
     std::array<int, 256> characterWidths_{};
 };
 

@@ -1,6 +1,9 @@
 // The passes that turn what the container loaded, one object at a time, into a sound schema.
 #include <algorithm>
 #include <functional>
+#include <span>
+#include <unordered_set>
+#include <vector>
 
 #include "model/erdmodell.h"
 
@@ -33,6 +36,41 @@ void KeepOneCollapsedEnd(tabelle& table, const std::vector<assoziation*>& collap
         if (!end->IsCollapsed() || end == survivor) continue;
         survivor->collapsedCount += end->collapsedCount;
         table.RemoveAssociation(*end, Notice::Never);
+    }
+}
+
+constexpr bool Facing(Side one, Side other) {
+    return IsValid(one) && IsValid(other) && one != other &&
+           IsTopOrBottom(one) == IsTopOrBottom(other);
+}
+
+// Spread in list order, the ends of associations between two facing sides would meet their
+// partners in the reverse order, and their lines would cross. So the ends that were spread over
+// one side towards the facing side of one other table take the slots that they were given in the
+// order of their partners' slots.
+void MatchFacingOrders(const tabelle& table, const std::unordered_set<const assoziation*>& spread) {
+    std::vector<assoziation*> waiting;
+    for (assoziation& end : table.GetEnds()) {
+        if (spread.contains(&end) && end.HasOtherEnd() && &end.GetPartner()->GetTable() != &table &&
+            Facing(end.side, end.GetPartner()->side)) {
+            waiting.push_back(&end);
+        }
+    }
+    while (!waiting.empty()) {
+        const Side side = waiting.front()->side;
+        const tabelle* other = &waiting.front()->GetPartner()->GetTable();
+        const auto rest =
+            std::stable_partition(waiting.begin(), waiting.end(), [&](const assoziation* end) {
+                return end->side == side && &end->GetPartner()->GetTable() == other;
+            });
+        const std::span ends(waiting.begin(), rest);
+        std::vector<int> slots;
+        for (const assoziation* end : ends) slots.push_back(end->slot);
+        std::ranges::sort(slots);
+        std::ranges::stable_sort(ends, {},
+                                 [](const assoziation* end) { return end->GetPartner()->slot; });
+        for (std::size_t i = 0; i < ends.size(); ++i) ends[i]->slot = slots[i];
+        waiting.erase(waiting.begin(), rest);
     }
 }
 
@@ -74,11 +112,17 @@ ElementId HighestIdInTable(const tabelle& table) {
 }  // namespace
 
 void erdmodell::LinkAssociations(bool allSlots) {
+    // The pairing may free some of them; only the ends that remain are looked up.
+    std::unordered_set<const assoziation*> spread;
     for (tabelle& table : tables_) {
         table.CalcLayout();
+        for (const assoziation& end : table.GetEnds()) {
+            if (allSlots || end.slot == assoziation::kUnplaced) spread.insert(&end);
+        }
         table.DistributeAnchors(allSlots);
     }
     for (tabelle& table : tables_) PairEnds(table);
+    for (const tabelle& table : tables_) MatchFacingOrders(table, spread);
 }
 
 void erdmodell::PairEnds(tabelle& table) {

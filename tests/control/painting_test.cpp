@@ -171,6 +171,35 @@ TEST_F(Painting, InactiveEndsAreGreyAndHiddenWhileTheSchemaIsReadOnly) {
     }
 }
 
+// Without stored positions the control spreads the slots itself: three associations from one
+// table's bottom to the top of the table below then run straight down, side by side.
+TEST_F(Painting, SpreadAssociationsBetweenFacingSidesRunSideBySide) {
+    constexpr float kNoStoredPositions = 10000;
+    for (const int zoom : {21, 42, 84, 200}) {
+        const float unit = static_cast<float>(zoom);  // positions arrive in pixels
+        Schema schema = {.general = {.nullX = kNoStoredPositions,
+                                     .nullY = kNoStoredPositions,
+                                     .zoom = zoom,
+                                     .printScale = zoom,
+                                     .associationView = 0},
+                         .tables = {{.id = 1, .name = "Ship", .x = unit, .y = unit},
+                                    {.id = 2, .name = "Deck", .x = unit, .y = 7 * unit}}};
+        for (int id = 0; id < 3; ++id) {
+            schema.tables[0].fields.push_back({11 + id, "key" + std::to_string(id)});
+            schema.tables[1].fields.push_back({21 + id, "ship" + std::to_string(id)});
+            schema.associations.push_back(
+                {.id = 31 + (2 * id), .parent = {1, {{11 + id}}, 3}, .child = {2, {{21 + id}}, 1}});
+        }
+        Load(schema);
+        const Picture picture = Picture::Repainted(Window());
+        SaveScreenshot("facing_sides_" + std::to_string(zoom), picture);
+        if (zoom != 42) continue;
+        // Between the stubs: the upper box ends at 110 or so, the lower one starts at 250.
+        const RECT between = {0, 150, picture.Width(), 200};
+        EXPECT_EQ(picture.Part(between).Count(kBlack), 3 * (between.bottom - between.top));
+    }
+}
+
 TEST_F(Painting, AZoomScalesPositionsAndSizes) {
     struct Case {
         int zoom;

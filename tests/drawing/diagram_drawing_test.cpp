@@ -4,8 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <utility>
 
+#include "drawing/gdi.h"
 #include "drawing/scene.h"
 #include "model/fake_host.h"
 #include "resources/art/art.h"
@@ -175,6 +178,105 @@ TEST_F(DiagramDrawing, TheLinkMarkIsCopiedIntoTheHeaderOfALinkedTable) {
         EXPECT_EQ(this->tools.DrawMarkBitmap(dc, false, {0, 0}), 13);
     });
     EXPECT_EQ(tools.Count(0xFFFFFF), 400);
+}
+
+constexpr int kZooms[] = {21, 42, 84, 200};
+
+int CountIn(const Picture& picture, const Rect& area, COLORREF colour) {
+    return picture.Part(ToWin32(area)).Count(colour);
+}
+
+// The pixels of a text, smoothed edges included.
+int InkIn(const Picture& picture, const Rect& area, COLORREF background) {
+    return area.Width() * area.Height() - CountIn(picture, area, background);
+}
+
+// The whole mark, frame and arrow, grows and shrinks with the zoom.
+TEST_F(DiagramDrawing, TheLinkMarkIsScaledToTheZoom) {
+    for (const int zoom : kZooms) {
+        LayOut(zoom, 2, AssociationView::Names);
+        const Picture picture = DrawAll();
+        SaveScreenshot("link-mark-" + std::to_string(zoom), picture);
+        const int size = 11 * zoom / 42;
+        const Rect mark =
+            Rect::At(customer.GetRect().TopLeft() + Point{zoom / 10, zoom / 10}, {size, size});
+        const Rect right = {mark.right - 1, mark.top, mark.right, mark.bottom};
+        const Rect bottom = {mark.left, mark.bottom - 1, mark.right, mark.bottom};
+        EXPECT_EQ(CountIn(picture, right, 0x000000), size) << zoom;
+        EXPECT_EQ(CountIn(picture, bottom, 0x000000), size) << zoom;
+        EXPECT_EQ(picture.At(mark.left, mark.top), 0x808080u) << zoom;
+        EXPECT_EQ(picture.At(mark.right, mark.top), customer.type->boxColour) << zoom;
+        // The arrow in the upper right quarter.
+        const Rect arrow = {mark.left + size / 2, mark.top + 1, mark.right - 1,
+                            mark.top + size / 2};
+        EXPECT_GT(CountIn(picture, arrow, 0x000000), 0) << zoom;
+    }
+}
+
+// Under the buttons and beside them, a long name leaves the header as a short one does.
+TEST_F(DiagramDrawing, ALongNameStopsBeforeTheButtons) {
+    for (const int zoom : kZooms) {
+        for (const int view : {2, 0x107}) {
+            LayOut(zoom, view, AssociationView::Names);
+            const TableBox& box = order.GetBox();
+            const Rect& frame = order.GetRect();
+            // From the left corners of both buttons to the frame, and down to the lower tip.
+            const Rect buttons = {box.noFieldsButton.corners[1].x, frame.top, frame.right,
+                                  box.allFieldsButton.corners[2].y + 1};
+            order.SetName("o");
+            const Picture shortName = DrawAll().Part(ToWin32(buttons));
+            order.SetName("orders_of_the_ferry_line");
+            const Picture picture = DrawAll();
+            SaveScreenshot("long-name-" + std::to_string(zoom) + "-" + std::to_string(view),
+                           picture);
+            EXPECT_EQ(picture.Part(ToWin32(buttons)), shortName) << zoom << " " << view;
+        }
+    }
+}
+
+TEST_F(DiagramDrawing, TheHeaderRuleMeetsTheFrame) {
+    for (const int zoom : kZooms) {
+        LayOut(zoom, 2, AssociationView::Names);
+        const Picture picture = DrawAll();
+        const Rect& box = order.GetRect();
+        const int y = box.top + Trunc(order.GetBox().headerHeight);
+        EXPECT_EQ(CountIn(picture, {box.left, y, box.right, y + 1}, order.type->boxColour), 0)
+            << zoom;
+    }
+}
+
+// Each short name of a type stands whole in front of the format, and so does int64 but for its
+// last column of pixels.
+TEST_F(DiagramDrawing, TypeNamesShowWholeBeforeTheFormatColumn) {
+    const std::pair<const char*, const char*> types[] = {
+        {"character", "chr"}, {"date", "dat"},     {"integer", "int"},     {"decimal", "dec"},
+        {"logical", "log"},   {"datetime", "dti"}, {"datetime-tz", "dtz"}, {"recid", "rec"},
+        {"CLOB", "CLB"},      {"BLOB", "BLB"},     {"int64", "int64"},
+    };
+    tabelle& table = Table(6, "types", {1, 20});
+    for (int id = 601; const auto& [type, shown] : types) Field(table, id++, "f", type);
+    for (const int zoom : kZooms) {
+        LayOut(zoom, 3, AssociationView{1});
+        const Picture picture = DrawAll();
+        SaveScreenshot("type-column-" + std::to_string(zoom), picture);
+        const float whole = table.size.width * Zoom{zoom}.Scale();
+        ASSERT_EQ(table.CountShownRows(), std::size(types));
+        for (std::size_t row = 0; const auto& [type, shown] : types) {
+            const Rect rect = table.GetRowRect(row++);
+            const Rect column = {rect.left + Trunc(whole / 2), rect.top,
+                                 rect.left + Trunc(whole * 7 / 10), rect.bottom};
+            const Picture alone = Picture::Drawn({400, 100}, [&](HDC dc) {
+                const SelectedObject font(dc, tools.GetFieldFont());
+                SetBkMode(dc, TRANSPARENT);
+                WriteText(dc, shown, {0, 0, 400, 100});
+            });
+            const int lost = InkIn(alone, {0, 0, 400, 100}, 0xFFFFFF) -
+                             InkIn(picture, column, table.type->boxColour);
+            // int64 is a pixel wider than the room, which cuts the smoothed edge of the 4.
+            EXPECT_LE(lost, type == std::string_view("int64") ? rect.Height() : 0)
+                << zoom << " " << shown;
+        }
+    }
 }
 
 // The end symbols of one association, drawn through the end on the customer.

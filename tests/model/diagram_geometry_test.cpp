@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "model/document_fixture.h"
 #include "model/geometry_print.h"
@@ -10,6 +11,7 @@ namespace velk::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 using enum Side;
@@ -147,6 +149,76 @@ TEST_F(Diagram, CentringMovesTheOriginAndLaysEverythingOutAgain) {
     document.CenterOnFoundTable({600, 400});
     EXPECT_EQ(document.GetFoundTable(), kNoId);
     EXPECT_EQ(document.origin, PointF(200.F / 42, 150.F / 42));
+}
+
+// The line of one association, from its table to the partner's, as axis-parallel segments.
+std::vector<Rect> Segments(const assoziation& end) {
+    const Connector& own = end.GetConnector();
+    const Connector& far = end.GetPartner()->GetConnector();
+    const Point path[] = {own.attach, own.stubEnd, own.bend, far.bend, far.stubEnd, far.attach};
+    std::vector<Rect> segments;
+    for (std::size_t i = 1; i < std::size(path); ++i) {
+        segments.push_back(Rect::Spanning(path[i - 1], path[i]));
+    }
+    return segments;
+}
+
+// Closed segments that cross, touch or overlap.
+bool Meet(const Rect& one, const Rect& other) {
+    return one.left <= other.right && other.left <= one.right && one.top <= other.bottom &&
+           other.top <= one.bottom;
+}
+
+struct FacingCase {
+    const char* name;
+    float lowerX;  // the upper table stands at x = 1
+    bool stored;   // else the control spreads the slots
+    std::vector<int> upperSlots;
+    std::vector<int> lowerSlots;
+};
+
+// Three associations from the bottom of one table to the top of the table below.
+TEST_F(DocumentTest, AssociationsBetweenFacingSidesRunSideBySide) {
+    const FacingCase cases[] = {
+        {"Aligned", 1, false, {1, 3, 5}, {1, 3, 5}},
+        {"ShiftedRight", 1.5F, false, {1, 3, 5}, {1, 3, 5}},
+        {"ShiftedLeft", 0.5F, false, {1, 3, 5}, {1, 3, 5}},
+        {"StoredSlotsAreKept", 1, true, {5, 3, 1}, {1, 3, 5}},
+    };
+    FixedPitch measurer;
+    for (const FacingCase& c : cases) {
+        document.Clear();
+        tabelle& upper = Table(1);
+        tabelle& lower = Table(2);
+        upper.position = {1, 1};
+        lower.position = {c.lowerX, 10};
+        for (int i = 0; i < 3; ++i) {
+            End(upper, 11 + i, 21 + i).side = Bottom;
+            End(lower, 21 + i, 11 + i).side = Top;
+        }
+        if (c.stored) {
+            for (int i = 0; i < 3; ++i) {
+                upper.GetEnds()[i].slot = c.upperSlots[i];
+                lower.GetEnds()[i].slot = c.lowerSlots[i];
+            }
+        }
+        document.LinkAssociations(!c.stored);
+        document.UpdateGeometry({measurer, 8});
+        EXPECT_THAT(Each(upper.GetEnds(), &assoziation::slot), ElementsAreArray(c.upperSlots))
+            << c.name;
+        EXPECT_THAT(Each(lower.GetEnds(), &assoziation::slot), ElementsAreArray(c.lowerSlots))
+            << c.name;
+        if (c.stored) continue;
+        int meetings = 0;
+        for (std::size_t one = 0; one < 3; ++one) {
+            for (std::size_t other = one + 1; other < 3; ++other) {
+                for (const Rect& a : Segments(upper.GetEnds()[one])) {
+                    for (const Rect& b : Segments(upper.GetEnds()[other])) meetings += Meet(a, b);
+                }
+            }
+        }
+        EXPECT_EQ(meetings, 0) << c.name;
+    }
 }
 
 TEST_F(DocumentTest, ConversionsUseTheZoomAndTheOrigin) {
