@@ -33,7 +33,7 @@ private:
     SceneStyle style_;
     PageSize page_;
     Zoom zoom_;
-    PointF start_;  // the diagram's point at the top left of the first page
+    PointF start_;  // the diagram's point at the top left of the first page, at the printer's zoom
     zeichenmittel tools_;
     Point farthest_;  // with the first page in view
     PageCount count_;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "control/diagrams.h"
 #include "control/spooler.h"
@@ -46,6 +47,13 @@ Schema TwoPagesWide(General general = {}) {
     Schema schema = TwoTables(general);
     schema.tables[1].x = 20;
     return schema;
+}
+
+// Alpha above Beta, both left of position 0, 0, and one association between their left sides.
+Schema LeftSides() {
+    return {.tables = {{.id = 1, .name = "Alpha", .x = -10, .y = 1, .fields = {{11, "LEFTKEY"}}},
+                       {.id = 2, .name = "Beta", .x = -10, .y = 14, .fields = {{21, "RIGHTKEY"}}}},
+            .associations = {{.id = 31, .parent = {1, {{11}}, 4}, .child = {2, {{21}}, 4}}}};
 }
 
 class Printing : public ControlTest {
@@ -131,6 +139,31 @@ TEST_F(Printing, TablesBeyondTheOriginAreOnThePagesToo) {
             return page.find("Date") != page.npos;
         })) << name;
     }
+}
+
+// The association's line, its end marks and its label lie further left than both boxes.
+TEST_F(Printing, WhatIsDrawnLeftOfTheTablesIsOnThePageToo) {
+    Load(LeftSides());
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("left_sides");
+    ASSERT_THAT(job.pages, SizeIs(1));
+    EXPECT_THAT(job.pages[0], HasSubstr("LEFTKEY = RIGHTKEY"));
+
+    const Picture page = ReadPrintedPage(1);
+    const RECT frame = page.BoundsOf(RGB(0, 0, 0));
+    const float ratio = MeasureDefaultPrinter().ratio;
+    const int top = frame.top + static_cast<int>(30 * ratio) + 2;  // below the header band
+    const int bottom = frame.bottom - 1;
+    // Nothing is cut off at the page's left edge: beside it there is only paper.
+    const RECT beside = {frame.left + 1, top, frame.left + 4, bottom};
+    EXPECT_EQ(page.Part(beside).Count(RGB(255, 255, 255)), 3 * (bottom - top));
+    // The line from one left side to the other runs down the page, more than ten units long.
+    const int tenUnits = 10 * static_cast<int>(42 * ratio);
+    const auto lineAt = [&](int x) {
+        return page.Part({x, top, x + 1, bottom}).Count(0) > tenUnits;
+    };
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(frame.left + 1, frame.right - 1), lineAt));
 }
 
 // Pages are numbered along each row, the rows from the top.
