@@ -20,6 +20,9 @@ public:
     DiagramPrintout(erdmodell& document, const zeichenmittel& screenTools, debugger& trace,
                     const SceneStyle& style, const PageSize& page);
 
+    // All that the job would print, which the print dialog offers.
+    PageCount Pages() const { return count_; }
+
     // Any failure aborts the job.
     bool Print(const PrintOrder& order);
 

@@ -166,6 +166,42 @@ TEST_F(Printing, WhatIsDrawnLeftOfTheTablesIsOnThePageToo) {
     EXPECT_TRUE(std::ranges::any_of(std::views::iota(frame.left + 1, frame.right - 1), lineAt));
 }
 
+// However the view is scrolled, the dialog offers the pages that "All" prints, and its last page
+// is the job's last.
+TEST_F(Printing, TheDialogOffersThePagesOfTheJob) {
+    Schema beyond = TwoTables({.nullX = -35, .nullY = -35});
+    beyond.tables[0].x = -30;
+    beyond.tables[0].y = -30;
+    beyond.tables[1].x = 2;
+    beyond.tables[1].y = 1;
+    struct Case {
+        const char* name;
+        Schema schema;
+    };
+    for (const auto& [name, schema] :
+         {Case{"beyond_scrolled", beyond}, Case{"left_sides", LeftSides()},
+          Case{"wide", WiderThanTheControl()},
+          Case{"wide_scrolled", WiderThanTheControl({.nullX = -20, .nullY = -10})},
+          Case{"wide_scrolled_back", WiderThanTheControl({.nullX = 20, .nullY = 10})}}) {
+        Load(schema);
+        int offered = 0;
+        ExpectDialog([&](ModalWindow& dialog) {
+            offered = std::stoi(dialog.Text(edt2));
+            dialog.Click(IDOK);
+        });
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob all = ReadLastJob(std::string("offered_") + name);
+        ASSERT_THAT(all.pages, SizeIs(offered)) << name;
+        if (offered == 1) continue;  // the dialog takes no range then
+
+        ExpectPrintDialog({{offered, offered}});
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob last = ReadLastJob(std::string("offered_last_") + name);
+        ASSERT_THAT(last.pages, SizeIs(1)) << name;
+        EXPECT_EQ(Header(last.pages[0]), Header(all.pages.back())) << name;
+    }
+}
+
 // Pages are numbered along each row, the rows from the top.
 TEST_F(Printing, ARangePrintsOnlyItsPages) {
     struct Case {
