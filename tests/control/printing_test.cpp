@@ -354,6 +354,34 @@ TEST_F(Printing, ThePageLinesOnTheScreenFollowThePrintScale) {
     }
 }
 
+// A table whose box begins left of the first vertical page line is printed on the first page
+// of its row, and one right of it on the second, also when the pages begin left of position 0.
+TEST_F(Printing, ThePageLinesOnTheScreenLieWhereThePrintedPagesEnd) {
+    Schema schema = TwoTables({.printScale = 50});
+    schema.tables[0].x = -10;
+    schema.tables[1].x = 30;
+    schema.tables.push_back({.id = 3, .name = "Gamma", .x = 7, .y = 2, .fields = {{31}}});
+    Load(schema);
+    const Picture screen = Picture::Repainted(Window());
+    SaveScreenshot("page_lines_left_of_the_origin", screen);
+    int line = 1;
+    while (line < screen.Width() && screen.At(line, 300) != kPageLine) ++line;
+    ASSERT_LT(line, 585) << "No page line";
+    const int gamma = 7 * 42 - 2;  // its box's left edge on the screen, with the frame
+    ASSERT_LT(line, gamma);
+
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("pages_left_of_the_origin");
+    ASSERT_THAT(job.pages, Not(SizeIs(0)));
+    EXPECT_THAT(Header(job.pages[0]), HasSubstr("(y1, x1)"));
+    EXPECT_THAT(job.pages[0], HasSubstr("Number"));
+    EXPECT_THAT(job.pages[0], Not(HasSubstr("Gamma")));
+    ASSERT_THAT(job.pages, Not(SizeIs(1)));
+    EXPECT_THAT(Header(job.pages[1]), HasSubstr("(y1, x2)"));
+    EXPECT_THAT(job.pages[1], HasSubstr("Gamma"));
+}
+
 // The lines and dots are counted from the diagram's origin, however far away it lies.
 TEST_F(Printing, FarOriginsAndExtremeScalesArePaintedAtOnce) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
