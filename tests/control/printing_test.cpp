@@ -106,7 +106,7 @@ TEST_F(Printing, TheWholeDiagramIsOnThePage) {
     }
 }
 
-// The pages begin at the table furthest up or left, where one lies beyond the origin, and so
+// The pages begin at the top left of what is drawn, where it lies beyond the origin, and so
 // wherever the screen has been scrolled to. Customer's rows are Number and Name, Order's Date.
 TEST_F(Printing, TablesBeyondTheOriginAreOnThePagesToo) {
     struct Case {
@@ -161,7 +161,7 @@ TEST_F(Printing, WhatIsDrawnLeftOfTheTablesIsOnThePageToo) {
     // The line from one left side to the other runs down the page, more than ten units long.
     const int tenUnits = 10 * static_cast<int>(42 * ratio);
     const auto lineAt = [&](int x) {
-        return page.Part({x, top, x + 1, bottom}).Count(0) > tenUnits;
+        return page.Part({x, top, x + 1, bottom}).Count(RGB(0, 0, 0)) > tenUnits;
     };
     EXPECT_TRUE(std::ranges::any_of(std::views::iota(frame.left + 1, frame.right - 1), lineAt));
 }
