@@ -53,9 +53,13 @@ DiagramPrintout::DiagramPrintout(erdmodell& document, const zeichenmittel& scree
       style_(style),
       page_(page),
       zoom_{std::max(Trunc(page.FromScreen(document.printScale)), kSmallestZoom)},
-      start_(document.GetNearestPosition()),
       tools_(trace) {
     tools_.CreateTools(document.printScale, zoom_, document.logical);
+    WithPageInView({}, [&] { start_ = document_.GetNearestPosition(); });
+    // The positions are rounded to whole pixels again where the pages begin, which may cost one.
+    const float pixel = 1 / zoom_.Factor();
+    if (start_.x < 0) start_.x -= pixel;
+    if (start_.y < 0) start_.y -= pixel;
     WithPageInView({}, [&] { farthest_ = document_.GetFarthestPixel(); });
     const auto [right, bottom] = AsFloat(farthest_);
     count_ = CountPages(page_, {right, bottom - page_.HeaderBand()});

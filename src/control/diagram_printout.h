@@ -20,6 +20,9 @@ public:
     DiagramPrintout(erdmodell& document, const zeichenmittel& screenTools, debugger& trace,
                     const SceneStyle& style, const PageSize& page);
 
+    // All that the job would print, which the print dialog offers.
+    PageCount Pages() const { return count_; }
+
     // Any failure aborts the job.
     bool Print(const PrintOrder& order);
 
@@ -33,7 +36,7 @@ private:
     SceneStyle style_;
     PageSize page_;
     Zoom zoom_;
-    PointF start_;  // the diagram's point at the top left of the first page
+    PointF start_;  // the diagram's point at the top left of the first page, at the printer's zoom
     zeichenmittel tools_;
     Point farthest_;  // with the first page in view
     PageCount count_;

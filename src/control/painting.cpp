@@ -76,8 +76,12 @@ SceneStyle CVelkCtrl::GetSceneStyle() const {
 }
 
 ScreenView CVelkCtrl::GetScreenView(Size client) const {
-    return {document_.GetZoom(), document_.origin, document_.GetExtent(), client,
-            scrollBars_.GetVisibleSize(client)};
+    return {document_.GetZoom(),
+            document_.origin,
+            document_.GetExtent(),
+            client,
+            scrollBars_.GetVisibleSize(client),
+            document_.GetNearestPosition()};
 }
 
 std::optional<Grid> CVelkCtrl::GetPageGrid(const ScreenView& view) const {

@@ -13,16 +13,17 @@ int CountAlong(float length, float page) {
     return length >= 0 ? Trunc(length / page) + 1 : 0;
 }
 
-Grid MakeGrid(const ScreenView& view, SizeF pitch) {
-    const auto along = [zoom = view.zoom.Factor()](float origin, float extent, float step,
-                                                   int visible, int client) {
+// The lines are counted from the position first, which is 0 at the diagram's origin.
+Grid MakeGrid(const ScreenView& view, PointF first, SizeF pitch) {
+    const auto along = [zoom = view.zoom.Factor()](float origin, float from, float extent,
+                                                   float step, int visible, int client) {
         const int end = std::max(Trunc((origin + extent) * zoom), visible);
-        return Ruling{zoom * origin, step, end, client};
+        return Ruling{zoom * (origin + from), step, end, client};
     };
-    return {
-        along(view.origin.x, view.extent.width, pitch.width, view.visible.width, view.client.width),
-        along(view.origin.y, view.extent.height, pitch.height, view.visible.height,
-              view.client.height)};
+    return {along(view.origin.x, first.x, view.extent.width, pitch.width, view.visible.width,
+                  view.client.width),
+            along(view.origin.y, first.y, view.extent.height, pitch.height, view.visible.height,
+                  view.client.height)};
 }
 
 Ruling FromWholePixel(Ruling ruling) {
@@ -69,7 +70,7 @@ std::vector<Ruling::Line> Ruling::LinesFrom(int first) const {
 
 Grid DotGrid(const ScreenView& view) {
     const float pitch = kDotSpacing * view.zoom.Scale();
-    const Grid grid = MakeGrid(view, {pitch, pitch});
+    const Grid grid = MakeGrid(view, {}, {pitch, pitch});
     return {FromWholePixel(grid.x), FromWholePixel(grid.y)};
 }
 
@@ -77,7 +78,7 @@ Grid PageGrid(const ScreenView& view, const PageSize& page, int printScale) {
     const float zoom = view.zoom.Factor();
     const float printZoom = page.FromScreen(printScale);
     const auto [width, height] = page.Body();
-    return MakeGrid(view, {width * zoom / printZoom, height * zoom / printZoom});
+    return MakeGrid(view, view.pages, {width * zoom / printZoom, height * zoom / printZoom});
 }
 
 PageHit HitTestPageLines(const Grid& pages, Point point) {
@@ -90,7 +91,8 @@ std::optional<int> PrintScaleFor(const ScreenView& view, const PageSize& page, P
                                  Point point) {
     const bool vertical = line.target == MouseTarget::PageBorderX;
     const double length = vertical ? page.Body().width : page.Body().height;
-    const int start = Trunc(view.zoom.Factor() * (vertical ? view.origin.x : view.origin.y));
+    const float from = vertical ? view.origin.x + view.pages.x : view.origin.y + view.pages.y;
+    const int start = Trunc(view.zoom.Factor() * from);
     const int distance = (vertical ? point.x : point.y) - start;
     if (distance <= 0) return std::nullopt;
     const int scale = Trunc(length * view.zoom.level * line.line / page.FromScreen(distance));

@@ -47,9 +47,11 @@ struct ScreenView {
     SizeF extent;
     Size client;
     Size visible;  // without the scroll bars that are shown
+    PointF pages;  // the position at which the printed pages begin
 };
 
-// Evenly spaced lines along one axis, counted from 0 at the diagram's origin.
+// Evenly spaced lines along one axis, counted from 0 at the diagram's origin, or for the pages at
+// the position where they begin.
 struct Ruling {
     struct Line {
         int number;
@@ -80,7 +82,7 @@ struct PageHit {
     bool operator==(const PageHit&) const = default;
 };
 
-// Vertical lines come first. Those through the origin cannot be moved, and so are never hit.
+// Vertical lines come first. Those where the pages begin cannot be moved, and so are never hit.
 PageHit HitTestPageLines(const Grid& pages, Point point);
 
 // The print scale at which that page line would pass through the point; none if it is out of range.

@@ -62,5 +62,26 @@ TEST_F(PageLines, DraggingAPageLineScalesThePrintoutSoThatTheLineFollows) {
     EXPECT_TRUE(ScreenIsUpToDate());
 }
 
+// The pages begin at Customer's frame, at x -422 on the screen, and so does the line's count.
+TEST_F(PageLines, ALineOfPagesThatBeginLeftOfTheOriginFollowsThePointerToo) {
+    Schema schema = TwoTables();
+    schema.tables[0].x = -10;
+    schema.tables[1].x = 30;
+    schema.general.printScale = 50;
+    Load(schema);
+    const int start = -10 * 42 - 2;
+    const int line = FirstPageLine(200);
+    ASSERT_GT(line, 100);
+    MoveMouse(Window(), {line + 3, 200});
+    MoveMouse(Window(), {line + 2, 200});
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_SIZEALL));
+
+    const int to = line + 100;
+    Drag(Window(), {line, 200}, {to, 200});
+    EXPECT_NEAR(PrintScale(), 50.0 * (line - start) / (to - start), 1);
+    EXPECT_NEAR(FirstPageLine(200), to, 1);
+    EXPECT_TRUE(ScreenIsUpToDate());
+}
+
 }  // namespace
 }  // namespace velk::test

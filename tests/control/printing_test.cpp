@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "control/diagrams.h"
 #include "control/spooler.h"
@@ -46,6 +47,13 @@ Schema TwoPagesWide(General general = {}) {
     Schema schema = TwoTables(general);
     schema.tables[1].x = 20;
     return schema;
+}
+
+// Alpha above Beta, both left of position 0, 0, and one association between their left sides.
+Schema LeftSides() {
+    return {.tables = {{.id = 1, .name = "Alpha", .x = -10, .y = 1, .fields = {{11, "LEFTKEY"}}},
+                       {.id = 2, .name = "Beta", .x = -10, .y = 14, .fields = {{21, "RIGHTKEY"}}}},
+            .associations = {{.id = 31, .parent = {1, {{11}}, 4}, .child = {2, {{21}}, 4}}}};
 }
 
 class Printing : public ControlTest {
@@ -98,7 +106,7 @@ TEST_F(Printing, TheWholeDiagramIsOnThePage) {
     }
 }
 
-// The pages begin at the table furthest up or left, where one lies beyond the origin, and so
+// The pages begin at the top left of what is drawn, where it lies beyond the origin, and so
 // wherever the screen has been scrolled to. Customer's rows are Number and Name, Order's Date.
 TEST_F(Printing, TablesBeyondTheOriginAreOnThePagesToo) {
     struct Case {
@@ -130,6 +138,67 @@ TEST_F(Printing, TablesBeyondTheOriginAreOnThePagesToo) {
         EXPECT_TRUE(std::ranges::any_of(job.pages, [](const std::string& page) {
             return page.find("Date") != page.npos;
         })) << name;
+    }
+}
+
+// The association's line, its end marks and its label lie further left than both boxes.
+TEST_F(Printing, WhatIsDrawnLeftOfTheTablesIsOnThePageToo) {
+    Load(LeftSides());
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("left_sides");
+    ASSERT_THAT(job.pages, SizeIs(1));
+    EXPECT_THAT(job.pages[0], HasSubstr("LEFTKEY = RIGHTKEY"));
+
+    const Picture page = ReadPrintedPage(1);
+    const RECT frame = page.BoundsOf(RGB(0, 0, 0));
+    const float ratio = MeasureDefaultPrinter().ratio;
+    const int top = frame.top + static_cast<int>(30 * ratio) + 2;  // below the header band
+    const int bottom = frame.bottom - 1;
+    // Nothing is cut off at the page's left edge: beside it there is only paper.
+    const RECT beside = {frame.left + 1, top, frame.left + 4, bottom};
+    EXPECT_EQ(page.Part(beside).Count(RGB(255, 255, 255)), 3 * (bottom - top));
+    // The line from one left side to the other runs down the page, more than ten units long.
+    const int tenUnits = 10 * static_cast<int>(42 * ratio);
+    const auto lineAt = [&](int x) {
+        return page.Part({x, top, x + 1, bottom}).Count(RGB(0, 0, 0)) > tenUnits;
+    };
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(frame.left + 1, frame.right - 1), lineAt));
+}
+
+// However the view is scrolled, the dialog offers the pages that "All" prints, and its last page
+// is the job's last.
+TEST_F(Printing, TheDialogOffersThePagesOfTheJob) {
+    Schema beyond = TwoTables({.nullX = -35, .nullY = -35});
+    beyond.tables[0].x = -30;
+    beyond.tables[0].y = -30;
+    beyond.tables[1].x = 2;
+    beyond.tables[1].y = 1;
+    struct Case {
+        const char* name;
+        Schema schema;
+    };
+    for (const auto& [name, schema] :
+         {Case{"beyond_scrolled", beyond}, Case{"left_sides", LeftSides()},
+          Case{"wide", WiderThanTheControl()},
+          Case{"wide_scrolled", WiderThanTheControl({.nullX = -20, .nullY = -10})},
+          Case{"wide_scrolled_back", WiderThanTheControl({.nullX = 20, .nullY = 10})}}) {
+        Load(schema);
+        int offered = 0;
+        ExpectDialog([&](ModalWindow& dialog) {
+            offered = std::stoi(dialog.Text(edt2));
+            dialog.Click(IDOK);
+        });
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob all = ReadLastJob(std::string("offered_") + name);
+        ASSERT_THAT(all.pages, SizeIs(offered)) << name;
+        if (offered == 1) continue;  // the dialog takes no range then
+
+        ExpectPrintDialog({{offered, offered}});
+        EXPECT_TRUE(Call("printERD"));
+        const PrintedJob last = ReadLastJob(std::string("offered_last_") + name);
+        ASSERT_THAT(last.pages, SizeIs(1)) << name;
+        EXPECT_EQ(Header(last.pages[0]), Header(all.pages.back())) << name;
     }
 }
 
@@ -283,6 +352,34 @@ TEST_F(Printing, ThePageLinesOnTheScreenFollowThePrintScale) {
         EXPECT_GT(greyIn({250, y, 580, y + 1}), 10) << "No horizontal line at " << y;
         EXPECT_LT(greyIn({250, y + 1, 580, y + 4}), 5);
     }
+}
+
+// A table whose box begins left of the first vertical page line is printed on the first page
+// of its row, and one right of it on the second, also when the pages begin left of position 0.
+TEST_F(Printing, ThePageLinesOnTheScreenLieWhereThePrintedPagesEnd) {
+    Schema schema = TwoTables({.printScale = 50});
+    schema.tables[0].x = -10;
+    schema.tables[1].x = 30;
+    schema.tables.push_back({.id = 3, .name = "Gamma", .x = 7, .y = 2, .fields = {{31}}});
+    Load(schema);
+    const Picture screen = Picture::Repainted(Window());
+    SaveScreenshot("page_lines_left_of_the_origin", screen);
+    int line = 1;
+    while (line < screen.Width() && screen.At(line, 300) != kPageLine) ++line;
+    ASSERT_LT(line, 585) << "No page line";
+    const int gamma = 7 * 42 - 2;  // its box's left edge on the screen, with the frame
+    ASSERT_LT(line, gamma);
+
+    ExpectPrintDialog();
+    EXPECT_TRUE(Call("printERD"));
+    const PrintedJob job = ReadLastJob("pages_left_of_the_origin");
+    ASSERT_THAT(job.pages, Not(SizeIs(0)));
+    EXPECT_THAT(Header(job.pages[0]), HasSubstr("(y1, x1)"));
+    EXPECT_THAT(job.pages[0], HasSubstr("Number"));
+    EXPECT_THAT(job.pages[0], Not(HasSubstr("Gamma")));
+    ASSERT_THAT(job.pages, Not(SizeIs(1)));
+    EXPECT_THAT(Header(job.pages[1]), HasSubstr("(y1, x2)"));
+    EXPECT_THAT(job.pages[1], HasSubstr("Gamma"));
 }
 
 // The lines and dots are counted from the diagram's origin, however far away it lies.

@@ -15,6 +15,8 @@
 #include <thread>
 #include <utility>
 
+#include "win/handle.h"
+
 namespace velk::test {
 namespace {
 
@@ -191,6 +193,24 @@ PrintedJob ReadLastJob(const std::string& name) {
     job.sheet =
         std::to_string(static_cast<int>(width)) + " x " + std::to_string(static_cast<int>(height));
     return job;
+}
+
+Picture ReadPrintedPage(int page) {
+    const std::string number = std::to_string(page);
+    RunOnHost("cd '" + UnixPath(Folder()) + "' && rm -f page.bmp && " +
+              "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bmp16m -r300 -dFirstPage=" + number +
+              " -dLastPage=" + number + " -sOutputFile=page.bmp job.pdf");
+    const std::string file = (Folder() / "page.bmp").string();
+    const UniqueBitmap bitmap(static_cast<HBITMAP>(LoadImageA(
+        nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION)));
+    if (!bitmap) throw std::runtime_error("The job has no page " + number);
+    BITMAP format = {};
+    GetObjectA(bitmap.get(), sizeof format, &format);
+    return Picture::Drawn({format.bmWidth, format.bmHeight}, [&](HDC dc) {
+        const UniqueDc source(CreateCompatibleDC(dc));
+        const SelectedObject selected(source.get(), bitmap.get());
+        BitBlt(dc, 0, 0, format.bmWidth, format.bmHeight, source.get(), 0, 0, SRCCOPY);
+    });
 }
 
 }  // namespace velk::test

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/picture.h"
+
 namespace velk::test {
 
 // On A4, and the default; the same on A6.
@@ -28,5 +30,9 @@ struct PrintedJob {
 };
 
 PrintedJob ReadLastJob(const std::string& name);
+
+// A page of the job that ReadLastJob read last, from 1, as a printer of 300 dots per inch would
+// put it on the sheet.
+Picture ReadPrintedPage(int page);
 
 }  // namespace velk::test
