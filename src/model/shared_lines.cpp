@@ -75,8 +75,23 @@ struct Path {
     }
     Point Far() const { return Near() == Stub() ? PartnerStub() : Stub(); }
 
-    Rect Middle(Zoom zoom) const {
-        return Rect::Spanning(bend, partnerBend).Inflated(zoom.level / 15 + 1);
+    int Middle() const { return Across(bend, horizontal); }
+
+    // Two middle segments that overlap, each within the room that the other crosses: bent each
+    // for itself, they lie on one line or close enough to tangle.
+    bool SharesGapWith(const Path& other, Zoom zoom) const {
+        const int tolerance = zoom.level / 15 + 1;
+        const auto span = [&](const Path& path) {
+            const int from = Along(path.bend, horizontal);
+            const int to = Along(path.partnerBend, horizontal);
+            return std::pair(std::min(from, to) - tolerance, std::max(from, to) + tolerance);
+        };
+        const auto crosses = [&](const Path& path, int middle) {
+            return Across(path.Near(), horizontal) < middle &&
+                   middle < Across(path.Far(), horizontal);
+        };
+        return span(*this).first < span(other).second && span(other).first < span(*this).second &&
+               crosses(*this, other.Middle()) && crosses(other, Middle());
     }
 
     // Lines that run the same way nest when the one that starts furthest back turns nearest
@@ -108,7 +123,7 @@ Path BentByItself(assoziation& end) {
     const bool turnsAtMiddle =
         Along(path.bend, path.horizontal) == Along(path.Stub(), path.horizontal) &&
         Across(path.bend, path.horizontal) == Across(path.partnerBend, path.horizontal);
-    const int middle = Across(path.bend, path.horizontal);
+    const int middle = path.Middle();
     path.zShaped = facing && turnsAtMiddle && path.bend != path.partnerBend &&
                    Across(path.Near(), path.horizontal) < middle &&
                    middle < Across(path.Far(), path.horizontal);
@@ -121,7 +136,7 @@ Hub HubOf(const assoziation& end) {
     return {&end.GetTable(), end.side};
 }
 
-// Z-shaped lines that leave one side of a table and would lie on one line.
+// Z-shaped lines that leave one side of a table and cross the same room.
 void JoinSharedMiddles(const std::vector<Path>& paths, Zoom zoom, Sets& middles) {
     std::map<Hub, std::vector<std::size_t>> hubs;
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -134,7 +149,7 @@ void JoinSharedMiddles(const std::vector<Path>& paths, Zoom zoom, Sets& middles)
             for (std::size_t other = one + 1; other < members.size(); ++other) {
                 const Path& a = paths[members[one]];
                 const Path& b = paths[members[other]];
-                if (a.horizontal == b.horizontal && a.Middle(zoom).Overlaps(b.Middle(zoom))) {
+                if (a.horizontal == b.horizontal && a.SharesGapWith(b, zoom)) {
                     middles.Join(members[one], members[other]);
                 }
             }
