@@ -112,8 +112,9 @@ void MatchPartnerOrders(const tabelle& table,
             }
         }
         if (ends.size() < 2) continue;
-        std::vector<int> slots;
-        for (const assoziation* end : ends) slots.push_back(end->slot);
+        std::vector<int> slots(ends.size());
+        std::ranges::transform(ends, slots.begin(),
+                               [](const assoziation* end) { return end->slot; });
         std::ranges::sort(slots);
         if (side == Side::Bottom || side == Side::Left) std::ranges::reverse(slots);
         const SideView view(table.GetRect(), side);

@@ -284,8 +284,9 @@ void erdmodell::SeparateSharedLines(const LabelStyle& style) {
         end.sharesLine_ = partner.sharesLine_ = grouped[i];
     }
     for (const std::vector<std::size_t>& group : labelGroups) {
-        std::vector<Rect> boxes;
-        for (const std::size_t i : group) boxes.push_back(paths[i].end->label_.box);
+        std::vector<Rect> boxes(group.size());
+        std::ranges::transform(group, boxes.begin(),
+                               [&](std::size_t i) { return paths[i].end->label_.box; });
         MoveLabelsApart(boxes, paths[group.front()].LabelMovesAlongX());
         for (std::size_t k = 0; k < group.size(); ++k) {
             assoziation& end = *paths[group[k]].end;
