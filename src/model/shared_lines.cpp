@@ -4,7 +4,6 @@
 #include <array>
 #include <map>
 #include <numeric>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,15 +28,22 @@ public:
 
     // Every set of more than one, each in ascending order.
     std::vector<std::vector<std::size_t>> Groups() {
-        std::map<std::size_t, std::vector<std::size_t>> groups;
+        std::vector<std::pair<std::size_t, std::size_t>> byRoot;
         for (std::size_t item = 0; item < parents_.size(); ++item) {
-            groups[Find(item)].push_back(item);
+            if (Find(item) != item) byRoot.emplace_back(Find(item), item);
         }
-        std::vector<std::vector<std::size_t>> result;
-        for (auto& [root, members] : groups) {
-            if (members.size() > 1) result.push_back(std::move(members));
+        std::ranges::sort(byRoot);
+        std::vector<std::vector<std::size_t>> groups;
+        for (std::size_t i = 0; i < byRoot.size();) {
+            std::vector<std::size_t> members = {byRoot[i].first};
+            for (const std::size_t root = byRoot[i].first;
+                 i < byRoot.size() && byRoot[i].first == root; ++i) {
+                members.push_back(byRoot[i].second);
+            }
+            std::ranges::sort(members);
+            groups.push_back(std::move(members));
         }
-        return result;
+        return groups;
     }
 
 private:
@@ -130,6 +136,15 @@ Path BentByItself(assoziation& end) {
     return path;
 }
 
+// Each association once: through the end in the lower table, or the earlier end in one table.
+bool IsFirstOfPair(const assoziation& end) {
+    const assoziation& partner = *end.GetPartner();
+    const tabelle& table = end.GetTable();
+    if (&table != &partner.GetTable()) return table.GetDepth() < partner.GetTable().GetDepth();
+    const auto isEither = [&](const assoziation& any) { return &any == &end || &any == &partner; };
+    return table.GetEnds().FindFirst(isEither) == &end;
+}
+
 using Hub = std::pair<const tabelle*, Side>;
 
 Hub HubOf(const assoziation& end) {
@@ -182,12 +197,13 @@ Sets LabelSets(const std::vector<Path>& paths, Sets& middles) {
     for (const std::vector<std::size_t>& group : middles.Groups()) {
         for (const std::size_t i : group) labels.Join(i, group.front());
     }
-    std::map<std::pair<Hub, Hub>, std::size_t> firsts;
+    std::vector<std::pair<std::pair<Hub, Hub>, std::size_t>> sides(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        const Hub one = HubOf(*paths[i].end);
-        const Hub other = HubOf(paths[i].Partner());
-        const auto [first, added] = firsts.try_emplace(std::minmax(one, other), i);
-        if (!added) labels.Join(i, first->second);
+        sides[i] = {std::minmax(HubOf(*paths[i].end), HubOf(paths[i].Partner())), i};
+    }
+    std::ranges::sort(sides);
+    for (std::size_t i = 1; i < sides.size(); ++i) {
+        if (sides[i].first == sides[i - 1].first) labels.Join(sides[i].second, sides[i - 1].second);
     }
     return labels;
 }
@@ -247,12 +263,9 @@ std::array<Rect, 8> RectsOf(const assoziation& end, Zoom zoom) {
 
 void erdmodell::SeparateSharedLines(const LabelStyle& style) {
     std::vector<Path> paths;
-    std::unordered_set<const assoziation*> seen;
     for (tabelle& table : tables_) {
         for (assoziation& end : table.ends_) {
-            if (!end.HasOtherEnd() || seen.contains(end.GetPartner())) continue;
-            seen.insert(&end);
-            paths.push_back(BentByItself(end));
+            if (end.HasOtherEnd() && IsFirstOfPair(end)) paths.push_back(BentByItself(end));
         }
     }
     Sets middles(paths.size());
