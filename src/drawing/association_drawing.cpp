@@ -74,6 +74,11 @@ void DrawAssociation(const Scene& scene, const assoziation& end) {
     const assoziation& partner = *end.GetPartner();
     DrawSymbols(scene.dc, partner, 1);
     DrawLine(scene.dc, end.GetConnector(), partner.GetConnector());
+    if (!end.GetLabel().overLines) DrawLabel(scene, end);
+}
+
+void DrawLabelOverLines(const Scene& scene, const assoziation& end) {
+    const SelectedObject font(scene.dc, scene.tools.GetFieldFont());
     DrawLabel(scene, end);
 }
 

@@ -29,13 +29,21 @@ bool IsDrawnThrough(const assoziation& end, const SceneStyle& style) {
     return isShown(end) && (!isShown(partner) || ComesFirst(end, partner));
 }
 
-void DrawAssociations(const Scene& scene) {
+void ForEachDrawn(const Scene& scene, const auto& draw) {
     for (const tabelle& table : scene.document.GetTables()) {
         for (const assoziation& end : table.GetEnds()) {
             if (!end.GetPartner() || !IsInSight(scene, end)) continue;
-            if (IsDrawnThrough(end, scene.style)) DrawAssociation(scene, end);
+            if (IsDrawnThrough(end, scene.style)) draw(end);
         }
     }
+}
+
+// Where several lines share the room between two sides, no line runs through a label.
+void DrawAssociations(const Scene& scene) {
+    ForEachDrawn(scene, [&](const assoziation& end) { DrawAssociation(scene, end); });
+    ForEachDrawn(scene, [&](const assoziation& end) {
+        if (end.GetLabel().overLines && !end.IsCollapsed()) DrawLabelOverLines(scene, end);
+    });
 }
 
 void DrawTables(const Scene& scene) {

@@ -51,4 +51,7 @@ void DrawTable(const Scene& scene, const tabelle& table);
 // association_drawing.cpp: both ends, with the pen of this one, which must have a partner.
 void DrawAssociation(const Scene& scene, const assoziation& end);
 
+// The label of an association that DrawAssociation left out, to be drawn after every line.
+void DrawLabelOverLines(const Scene& scene, const assoziation& end);
+
 }  // namespace velk

@@ -1,7 +1,7 @@
 // The passes that turn what the container loaded, one object at a time, into a sound schema.
 #include <algorithm>
 #include <functional>
-#include <span>
+#include <tuple>
 #include <unordered_set>
 #include <vector>
 
@@ -39,38 +39,88 @@ void KeepOneCollapsedEnd(tabelle& table, const std::vector<assoziation*>& collap
     }
 }
 
-constexpr bool Facing(Side one, Side other) {
+// Where the end meets its table, from its side and slot alone: the boxes are laid out, the lines
+// not yet.
+Point AttachPointOf(const assoziation& end) {
+    const tabelle& table = end.GetTable();
+    const erdmodell& document = table.GetDocument();
+    Connector connector;
+    PlaceAnchor(connector, {table.GetRect(), document.GetZoom(), document.origin, table.onGrid},
+                end.side, end.slot, end.GetId());
+    return connector.attach;
+}
+
+constexpr bool Opposite(Side one, Side other) {
     return IsValid(one) && IsValid(other) && one != other &&
            IsTopOrBottom(one) == IsTopOrBottom(other);
 }
 
-// Spread in list order, the ends of associations between two facing sides would meet their
-// partners in the reverse order, and their lines would cross. So the ends that were spread over
-// one side towards the facing side of one other table take the slots that they were given in the
-// order of their partners' slots.
-void MatchFacingOrders(const tabelle& table, const std::unordered_set<const assoziation*>& spread) {
-    std::vector<assoziation*> waiting;
-    for (assoziation& end : table.GetEnds()) {
-        if (spread.contains(&end) && end.HasOtherEnd() && &end.GetPartner()->GetTable() != &table &&
-            Facing(end.side, end.GetPartner()->side)) {
-            waiting.push_back(&end);
+// A side seen from its middle: how far out a point lies, and how far along a clockwise walk.
+struct SideView {
+    Point middle;
+    Point outward;
+    Point along;
+
+    SideView(const Rect& box, Side side) {
+        const Point centre = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        switch (side) {
+            case Side::Top: middle = {centre.x, box.top}, outward = {0, -1}; break;
+            case Side::Right: middle = {box.right, centre.y}, outward = {1, 0}; break;
+            case Side::Bottom: middle = {centre.x, box.bottom}, outward = {0, 1}; break;
+            case Side::Left: middle = {box.left, centre.y}, outward = {-1, 0}; break;
         }
+        along = {-outward.y, outward.x};
     }
-    while (!waiting.empty()) {
-        const Side side = waiting.front()->side;
-        const tabelle* other = &waiting.front()->GetPartner()->GetTable();
-        const auto rest =
-            std::stable_partition(waiting.begin(), waiting.end(), [&](const assoziation* end) {
-                return end->side == side && &end->GetPartner()->GetTable() == other;
-            });
-        const std::span ends(waiting.begin(), rest);
-        std::vector<int> slots;
-        for (const assoziation* end : ends) slots.push_back(end->slot);
+
+    int Ahead(Point point) const {
+        const Point v = point - middle;
+        return v.x * outward.x + v.y * outward.y;
+    }
+    int Aside(Point point) const {
+        const Point v = point - middle;
+        return v.x * along.x + v.y * along.y;
+    }
+};
+
+// Where an end's line turns aside and which way, as the order of the ends along the side: first
+// the lines that turn back against the walk, those that turn soonest first; then those that turn
+// with it, those that turn latest first. A line nests inside those that turn further out on its
+// way; lines that turn together keep the order of their partners.
+std::tuple<int, int, int> TurnOf(const SideView& view, const assoziation& end) {
+    const assoziation& partner = *end.GetPartner();
+    const Point meets = AttachPointOf(partner);
+    const int aside = view.Aside(meets);
+    const int way = (aside > 0) - (aside < 0);
+    // A Z-shaped line turns halfway to the facing side, an L-shaped one where its partner is.
+    const int ahead = view.Ahead(meets);
+    const int turns = Opposite(end.side, partner.side) && ahead > 0 ? ahead / 2 : ahead;
+    return {way, way < 0 ? turns : -turns, aside};
+}
+
+// Spread in list order, the ends on one side would meet their partners in any order, and their
+// lines would cross. So the ends that were spread over one side take the slots that they were
+// given in the order of where their lines turn: walking clockwise along the side, the lines then
+// nest without crossing.
+void MatchPartnerOrders(const tabelle& table,
+                        const std::unordered_set<const assoziation*>& spread) {
+    for (const Side side : {Side::Top, Side::Right, Side::Bottom, Side::Left}) {
+        std::vector<assoziation*> ends;
+        for (assoziation& end : table.GetEnds()) {
+            if (end.side == side && spread.contains(&end) && end.HasOtherEnd() &&
+                &end.GetPartner()->GetTable() != &table) {
+                ends.push_back(&end);
+            }
+        }
+        if (ends.size() < 2) continue;
+        std::vector<int> slots(ends.size());
+        std::ranges::transform(ends, slots.begin(),
+                               [](const assoziation* end) { return end->slot; });
         std::ranges::sort(slots);
+        if (side == Side::Bottom || side == Side::Left) std::ranges::reverse(slots);
+        const SideView view(table.GetRect(), side);
         std::ranges::stable_sort(ends, {},
-                                 [](const assoziation* end) { return end->GetPartner()->slot; });
+                                 [&](const assoziation* end) { return TurnOf(view, *end); });
         for (std::size_t i = 0; i < ends.size(); ++i) ends[i]->slot = slots[i];
-        waiting.erase(waiting.begin(), rest);
     }
 }
 
@@ -122,7 +172,7 @@ void erdmodell::LinkAssociations(bool allSlots) {
         table.DistributeAnchors(allSlots);
     }
     for (tabelle& table : tables_) PairEnds(table);
-    for (const tabelle& table : tables_) MatchFacingOrders(table, spread);
+    for (const tabelle& table : tables_) MatchPartnerOrders(table, spread);
 }
 
 void erdmodell::PairEnds(tabelle& table) {

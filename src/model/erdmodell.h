@@ -255,6 +255,8 @@ private:
     void RenumberTables(std::size_t from);
     void RetireTable(std::unique_ptr<tabelle> table, Status status);
     void PairEnds(tabelle& table);
+    // After the lines are routed one by one: those that would share a line are drawn apart.
+    void SeparateSharedLines(const LabelStyle& style);
     void TakeId(ElementId id);  // raises the counter to it, but never lowers it
     void CenterOn(PointF pixel, Size client);
 

@@ -33,6 +33,7 @@ void erdmodell::UpdateGeometry(const LabelStyle& style) {
             if (partner && partner->GetTable().depth_ <= table.depth_) end.Route(style);
         }
     }
+    SeparateSharedLines(style);
 }
 
 tabelle* erdmodell::HitTest(Point point) const {

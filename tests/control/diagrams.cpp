@@ -1,6 +1,8 @@
 #include "control/diagrams.h"
 
 #include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace velk::test {
@@ -54,6 +56,77 @@ Schema WiderThanTheControl(General general) {
     Schema schema = TwoTables(general);
     schema.tables[1].x = 60;
     schema.tables[1].y = 40;
+    return schema;
+}
+
+namespace {
+
+constexpr int kTop = 1;
+constexpr int kRight = 2;
+constexpr int kBottom = 3;
+constexpr int kLeft = 4;
+
+// One more field for each end, and the association with its slots left to the control.
+void Associate(Schema& schema, std::size_t from, int fromSide, std::size_t to, int toSide,
+               int pairs = 1) {
+    const int id = 100 + 2 * static_cast<int>(schema.associations.size());
+    Association association = {.id = id, .name = "ref" + std::to_string(id)};
+    for (const auto& [table, side, end] : {std::tuple(from, fromSide, &association.parent),
+                                           std::tuple(to, toSide, &association.child)}) {
+        Table& own = schema.tables[table];
+        *end = {.table = own.id, .side = side, .slot = -1};
+        for (int pair = 0; pair < pairs; ++pair) {
+            const int field = own.id * 100 + static_cast<int>(own.fields.size());
+            own.fields.push_back({field, own.name + "_key" + std::to_string(own.fields.size())});
+            end->pairs.push_back({field});
+        }
+    }
+    schema.associations.push_back(std::move(association));
+}
+
+}  // namespace
+
+Schema AlphaToBeta(General general, PointF beta, int count, bool across, int pairs) {
+    Schema schema = {.general = general,
+                     .tables = {{.id = 1, .name = "Alpha", .x = 6, .y = 1},
+                                {.id = 2, .name = "Beta", .x = beta.x, .y = beta.y}}};
+    if (across) {
+        schema.tables[0].x = 1;
+        schema.tables[0].y = 4;
+        schema.tables[0].height = 10;
+    }
+    for (int i = 0; i < count; ++i) {
+        Associate(schema, 0, across ? kRight : kBottom, 1, across ? kLeft : kTop, pairs);
+    }
+    return schema;
+}
+
+Schema OrderTable(General general) {
+    Schema schema = {
+        .general = general,
+        .tables = {
+            {.id = 1, .name = "salesorderheader", .x = 12, .y = 8, .width = 12, .height = 12},
+            {.id = 2, .name = "salesorderdetail", .x = 0.5F, .y = 7},
+            {.id = 3, .name = "salesreason", .x = 0.5F, .y = 11.5F},
+            {.id = 4, .name = "address", .x = 24, .y = 7},
+            {.id = 5, .name = "shipmethod", .x = 24, .y = 11.5F},
+            {.id = 6, .name = "customer", .x = 0.5F, .y = 15},
+            {.id = 7, .name = "creditcard", .x = 24, .y = 15},
+            {.id = 8, .name = "salesperson", .x = 10, .y = 1},
+            {.id = 9, .name = "territory", .x = 17, .y = 1},
+            {.id = 10, .name = "currencyrate", .x = 10, .y = 20},
+            {.id = 11, .name = "store", .x = 17, .y = 20}}};
+    // The sides that the control chooses for these places.
+    Associate(schema, 0, kLeft, 1, kRight);
+    Associate(schema, 0, kLeft, 2, kRight);
+    Associate(schema, 0, kRight, 3, kLeft);
+    Associate(schema, 0, kRight, 4, kLeft);
+    Associate(schema, 0, kBottom, 5, kRight);
+    Associate(schema, 0, kRight, 6, kTop);
+    Associate(schema, 0, kTop, 7, kBottom);
+    Associate(schema, 0, kRight, 8, kBottom);
+    Associate(schema, 0, kBottom, 9, kTop);
+    Associate(schema, 0, kRight, 10, kTop);
     return schema;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/geometry.h"
 #include "support/fixture.h"
 
 namespace velk::test {
@@ -18,6 +19,14 @@ Schema EveryKindOfEnd(General general = {});
 
 // Tables far enough apart that the diagram needs both scroll bars.
 Schema WiderThanTheControl(General general = {});
+
+// Associations whose slots the control spreads and whose lines would share the room between two
+// sides: three from Alpha's bottom to the top of Beta at (x, y), or with a tall Alpha, from its
+// right side to Beta's left. With `pairs`, each association pairs that many fields.
+Schema AlphaToBeta(General general, PointF beta, int count, bool across = false, int pairs = 1);
+
+// An order table with ten tables round it, those on each side in one column or row.
+Schema OrderTable(General general = {});
 
 // What the container reads back of the view, from SetDBgeneral.
 struct ViewState {

@@ -1,6 +1,7 @@
 // What the control paints: on its window, for a container without one, and in a bitmap file.
 #include <objidl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,7 +97,7 @@ TEST_F(Painting, EachTableViewShowsItsRows) {
 
 // In a view, the ends whose partner is outside it stand for it, at the right of the table Tree.
 TEST_F(Painting, AnEndWithoutItsPartnerIsDrawnInAView) {
-    const RECT collapsed = {200, 222, 280, 240};
+    const RECT collapsed = {200, 222, 255, 240};
     Load(EveryKindOfEnd());
     EXPECT_EQ(Picture::Repainted(Window()).Part(collapsed).Count(kBlack), 0);
     Load(EveryKindOfEnd({.viewName = "Orders"}));
@@ -197,6 +198,100 @@ TEST_F(Painting, SpreadAssociationsBetweenFacingSidesRunSideBySide) {
         // Between the stubs: the upper box ends at 110 or so, the lower one starts at 250.
         const RECT between = {0, 150, picture.Width(), 200};
         EXPECT_EQ(picture.Part(between).Count(kBlack), 3 * (between.bottom - between.top));
+    }
+}
+
+// Rows of the picture that hold a horizontal black line of at least that length.
+int CountHorizontalLines(const Picture& picture, int length) {
+    int lines = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < picture.Width(); ++x) {
+            run = picture.At(x, y) == kBlack ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        lines += longest >= length;
+    }
+    return lines;
+}
+
+// Lines that would share the room between two sides, in a control large enough for them.
+class SharedLines : public ControlTest {
+protected:
+    SharedLines() : ControlTest({.size = SIZE{1300, 1000}}) {}
+};
+
+// Three Z-shaped lines from Alpha's bottom to Beta's top each turn on a line of their own.
+TEST_F(SharedLines, ZShapedLinesTurnOnLinesOfTheirOwn) {
+    Load(AlphaToBeta({.associationView = 1}, {9, 11}, 3));
+    const Picture picture = Picture::Repainted(Window());
+    // Below Alpha's stubs and above Beta's, between Alpha's leftmost end and Beta's rightmost.
+    const RECT between = {265, 185, 465, 415};
+    EXPECT_EQ(CountHorizontalLines(picture.Part(between), 100), 3);
+}
+
+// The pictures to look at: every group at three zooms in the three association views.
+TEST_F(SharedLines, Pictures) {
+    struct Case {
+        const char* name;
+        Schema (*make)(General general);
+        PointF close;  // the origin at 200 %, where the lines come together
+    };
+    const Case cases[] = {
+        {"down_right",
+         [](General g) {
+             return AlphaToBeta(g, {9, 11}, 3);
+         },
+         {-5, -4}},
+        {"down_aligned",
+         [](General g) {
+             return AlphaToBeta(g, {6, 11}, 3);
+         },
+         {-5, -4}},
+        {"down_shifted",
+         [](General g) {
+             return AlphaToBeta(g, {7, 11}, 3);
+         },
+         {-5, -4}},
+        {"down_left",
+         [](General g) {
+             return AlphaToBeta(g, {3, 11}, 3);
+         },
+         {-3, -4}},
+        {"down_far_right",
+         [](General g) {
+             return AlphaToBeta(g, {12, 11}, 2);
+         },
+         {-6, -4}},
+        {"across_down",
+         [](General g) {
+             return AlphaToBeta(g, {13, 7}, 3, true);
+         },
+         {-8, -5}},
+        {"across_up",
+         [](General g) {
+             return AlphaToBeta(g, {13, 2}, 3, true);
+         },
+         {-8, -2}},
+        {"across_aligned",
+         [](General g) {
+             return AlphaToBeta(g, {13, 4}, 3, true, 2);
+         },
+         {-8, -4}},
+        {"order_table", OrderTable, {-8, -7}},
+    };
+    for (const Case& c : cases) {
+        for (const int zoom : {21, 42, 200}) {
+            for (const int view : {1, 2, 3}) {
+                General general = {.zoom = zoom, .printScale = zoom, .associationView = view};
+                if (zoom == 200) general.nullX = c.close.x, general.nullY = c.close.y;
+                Load(c.make(general));
+                SaveScreenshot(std::string("shared_lines_") + c.name + "_" + std::to_string(zoom) +
+                                   "_view" + std::to_string(view),
+                               Picture::Repainted(Window()));
+            }
+        }
     }
 }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -246,6 +247,176 @@ TEST_F(DocumentTest, AssociationsBetweenFacingSidesRunSideBySide) {
             }
         }
         EXPECT_EQ(meetings, 0) << c.name;
+    }
+}
+
+// Tables as the user lays them out, and the associations between them, whose slots the control
+// spreads and whose sides it chose.
+struct Layout {
+    struct Place {
+        int id;
+        PointF position;
+        SizeF size = tabelle::kDefaultSize;
+    };
+    struct Link {
+        int from;
+        int to;
+    };
+    const char* name;
+    std::vector<Place> tables;
+    std::vector<Link> links;
+    int pairs = 1;  // of each association
+};
+
+const Layout kSharedLines[] = {
+    {"ThreeStraightDown", {{1, {6, 1}}, {2, {6, 11}}}, {{1, 2}, {1, 2}, {1, 2}}},
+    {"ThreeStraightAcross", {{1, {1, 4}}, {2, {13, 4}}}, {{1, 2}, {1, 2}, {1, 2}}, 2},
+    {"ThreeDownToTheRight", {{1, {6, 1}}, {2, {9, 11}}}, {{1, 2}, {1, 2}, {1, 2}}},
+    {"ThreeDownAligned", {{1, {6, 1}}, {2, {7, 11}}}, {{1, 2}, {1, 2}, {1, 2}}},
+    {"ThreeDownToTheLeft", {{1, {6, 1}}, {2, {3, 11}}}, {{1, 2}, {1, 2}, {1, 2}}},
+    {"TwoDownFarRight", {{1, {6, 1}}, {2, {12, 11}}}, {{1, 2}, {1, 2}}},
+    {"ThreeAcrossDown", {{1, {1, 4}, {10, 10}}, {2, {13, 7}}}, {{1, 2}, {1, 2}, {1, 2}}},
+    {"ThreeAcrossUp", {{1, {1, 4}, {10, 10}}, {2, {13, 2}}}, {{1, 2}, {1, 2}, {1, 2}}},
+    {"OrderTable",
+     {{1, {12, 8}, {12, 12}},
+      {2, {0.5F, 7}},
+      {3, {0.5F, 11.5F}},
+      {4, {24, 7}},
+      {5, {24, 11.5F}},
+      {6, {0.5F, 15}},
+      {7, {24, 15}},
+      {8, {10, 1}},
+      {9, {17, 1}},
+      {10, {10, 20}},
+      {11, {17, 20}}},
+     {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 11}}},
+};
+
+class SharedLines : public DocumentTest {
+protected:
+    // Each association with one field pair, named after its tables.
+    void Build(const Layout& layout, int zoom, AssociationView view) {
+        document.Clear();
+        document.SetZoom(zoom);
+        document.associationView = view;
+        for (const Layout::Place& place : layout.tables) {
+            tabelle& table = Table(place.id);
+            table.position = place.position;
+            table.size = place.size;
+            table.CalcLayout();
+        }
+        int id = 100;
+        for (const auto [from, to] : layout.links) {
+            tabelle& own = *document.FindTable(from);
+            tabelle& other = *document.FindTable(to);
+            assoziation& end = End(own, id, id + 1, &Field(own, id));
+            assoziation& partner = End(other, id + 1, id, &Field(other, id + 1));
+            for (int pair = 1; pair < layout.pairs; ++pair) {
+                end.InsertPair({&Field(own, 1000 + id + pair), pair});
+                partner.InsertPair({&Field(other, 2000 + id + pair), pair});
+            }
+            end.name = "from_" + std::to_string(from) + "_" + std::to_string(id);
+            partner.name = "to_" + std::to_string(to);
+            end.side = ChooseSide(own.GetRect(), other.GetRect());
+            partner.side = ChooseSide(other.GetRect(), own.GetRect());
+            id += 2;
+        }
+        document.LinkAssociations(false);
+        document.UpdateGeometry({measurer, 8});
+    }
+
+    std::vector<const assoziation*> Associations() const {
+        std::vector<const assoziation*> ends;
+        for (const tabelle& table : document.GetTables()) {
+            for (const assoziation& end : table.GetEnds()) {
+                if (end.GetId().value % 2 == 0) ends.push_back(&end);
+            }
+        }
+        return ends;
+    }
+
+    FixedPitch measurer;
+};
+
+// Each line keeps to itself: no segment of one association meets a segment of another.
+TEST_F(SharedLines, EveryLineRunsApartFromTheOthers) {
+    for (const Layout& layout : kSharedLines) {
+        for (const int zoom : {21, 42, 200}) {
+            Build(layout, zoom, AssociationView{1});
+            const auto ends = Associations();
+            for (std::size_t one = 0; one < ends.size(); ++one) {
+                for (std::size_t other = one + 1; other < ends.size(); ++other) {
+                    int meetings = 0;
+                    for (const Rect& a : Segments(*ends[one])) {
+                        for (const Rect& b : Segments(*ends[other])) meetings += Meet(a, b);
+                    }
+                    EXPECT_EQ(meetings, 0) << layout.name << " at zoom " << zoom << ": "
+                                           << ends[one]->name << " and " << ends[other]->name;
+                }
+            }
+        }
+    }
+}
+
+// The middle segments of a group take their own lines between the stubs, and a lone Z-shaped
+// line still turns halfway.
+TEST_F(SharedLines, MiddleSegmentsOfAGroupAreSpacedAndALoneOneTurnsHalfway) {
+    const auto middles = [&] {
+        std::vector<int> lines;
+        for (const assoziation* end : Associations()) lines.push_back(end->GetConnector().bend.y);
+        return lines;
+    };
+    Build({"One", {{1, {6, 1}}, {2, {9, 11}}}, {{1, 2}}}, 42, AssociationView{1});
+    const assoziation& lone = *Associations().front();
+    const int halfway =
+        (lone.GetConnector().stubEnd.y + lone.GetPartner()->GetConnector().stubEnd.y) / 2;
+    EXPECT_THAT(middles(), ElementsAre(halfway));
+
+    // Down and to the right, the leftmost line turns lowest and meets Beta's leftmost end.
+    Build(kSharedLines[2], 42, AssociationView{1});
+    EXPECT_THAT(Each(document.FindTable(1)->GetEnds(), &assoziation::slot), ElementsAre(1, 3, 5));
+    EXPECT_THAT(Each(document.FindTable(2)->GetEnds(), &assoziation::slot), ElementsAre(1, 3, 5));
+    EXPECT_THAT(middles(), ElementsAre(347, 273, 200));
+}
+
+// Labels of lines that meet by chance may cover each other; those of one side's lines may not.
+bool ShareASide(const assoziation& one, const assoziation& other) {
+    const auto sides = [](const assoziation& end) {
+        const assoziation& partner = *end.GetPartner();
+        return std::array{std::pair(&end.GetTable(), end.side),
+                          std::pair(&partner.GetTable(), partner.side)};
+    };
+    const auto others = sides(other);
+    return std::ranges::any_of(sides(one), [&](const auto& side) {
+        return std::ranges::find(others, side) != others.end();
+    });
+}
+
+TEST_F(SharedLines, NoLabelCoversAnotherAndEachStaysByItsLine) {
+    for (const Layout& layout : kSharedLines) {
+        for (const int zoom : {21, 42, 200}) {
+            for (const AssociationView view :
+                 {AssociationView::FieldPairs, AssociationView::Names}) {
+                Build(layout, zoom, view);
+                const auto ends = Associations();
+                for (std::size_t one = 0; one < ends.size(); ++one) {
+                    const Rect& box = ends[one]->GetLabel().box;
+                    // Beside its own line: within reach of one of its segments.
+                    const Rect reach = box.Inflated(zoom / 5 + 1);
+                    EXPECT_TRUE(std::ranges::any_of(
+                        Segments(*ends[one]),
+                        [&](const Rect& segment) { return Meet(reach, segment); }))
+                        << layout.name << " at zoom " << zoom << ": " << ends[one]->name;
+                    for (std::size_t other = one + 1; other < ends.size(); ++other) {
+                        if (!ShareASide(*ends[one], *ends[other])) continue;
+                        EXPECT_FALSE(box.Overlaps(ends[other]->GetLabel().box))
+                            << layout.name << " at zoom " << zoom << ", view "
+                            << static_cast<int>(view) << ": " << ends[one]->name << " and "
+                            << ends[other]->name;
+                    }
+                }
+            }
+        }
     }
 }
 

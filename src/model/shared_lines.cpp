@@ -1,0 +1,319 @@
+// Associations that would share a line: each Z-shaped one gets a middle segment of its own, and
+// labels that would cover each other are moved apart along their lines.
+#include <algorithm>
+#include <array>
+#include <map>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+#include "model/erdmodell.h"
+
+namespace velk {
+namespace {
+
+// The associations that belong together, as sets of indexes.
+class Sets {
+public:
+    explicit Sets(std::size_t count) : parents_(count) {
+        std::iota(parents_.begin(), parents_.end(), std::size_t{0});
+    }
+
+    std::size_t Find(std::size_t item) {
+        while (parents_[item] != item) item = parents_[item] = parents_[parents_[item]];
+        return item;
+    }
+
+    void Join(std::size_t one, std::size_t other) { parents_[Find(one)] = Find(other); }
+
+    // Every set of more than one, each in ascending order.
+    std::vector<std::vector<std::size_t>> Groups() {
+        std::vector<std::pair<std::size_t, std::size_t>> byRoot;
+        for (std::size_t item = 0; item < parents_.size(); ++item) {
+            if (Find(item) != item) byRoot.emplace_back(Find(item), item);
+        }
+        std::ranges::sort(byRoot);
+        std::vector<std::vector<std::size_t>> groups;
+        for (std::size_t i = 0; i < byRoot.size();) {
+            std::vector<std::size_t> members = {byRoot[i].first};
+            for (const std::size_t root = byRoot[i].first;
+                 i < byRoot.size() && byRoot[i].first == root; ++i) {
+                members.push_back(byRoot[i].second);
+            }
+            std::ranges::sort(members);
+            groups.push_back(std::move(members));
+        }
+        return groups;
+    }
+
+private:
+    std::vector<std::size_t> parents_;
+};
+
+int Along(Point point, bool horizontal) {
+    return horizontal ? point.x : point.y;
+}
+
+int Across(Point point, bool horizontal) {
+    return horizontal ? point.y : point.x;
+}
+
+Point WithAcross(Point point, bool horizontal, int across) {
+    return horizontal ? Point{point.x, across} : Point{across, point.y};
+}
+
+// One association, as the bend rule alone would draw it.
+struct Path {
+    assoziation* end;
+    Point bend;
+    Point partnerBend;
+    bool zShaped = false;
+    bool horizontal = false;  // the middle segment, of a Z-shaped line
+
+    const assoziation& Partner() const { return *end->GetPartner(); }
+    Point Stub() const { return end->GetConnector().stubEnd; }
+    Point PartnerStub() const { return Partner().GetConnector().stubEnd; }
+
+    // The stub end on the upper or left side of the middle segment, and the other one.
+    Point Near() const {
+        return Across(Stub(), horizontal) < Across(PartnerStub(), horizontal) ? Stub()
+                                                                              : PartnerStub();
+    }
+    Point Far() const { return Near() == Stub() ? PartnerStub() : Stub(); }
+
+    int Middle() const { return Across(bend, horizontal); }
+
+    // Two middle segments that overlap, each within the room that the other crosses: bent each
+    // for itself, they lie on one line or close enough to tangle.
+    bool SharesGapWith(const Path& other, Zoom zoom) const {
+        const int tolerance = zoom.level / 15 + 1;
+        const auto span = [&](const Path& path) {
+            const int from = Along(path.bend, horizontal);
+            const int to = Along(path.partnerBend, horizontal);
+            return std::pair(std::min(from, to) - tolerance, std::max(from, to) + tolerance);
+        };
+        const auto crosses = [&](const Path& path, int middle) {
+            return Across(path.Near(), horizontal) < middle &&
+                   middle < Across(path.Far(), horizontal);
+        };
+        return span(*this).first < span(other).second && span(other).first < span(*this).second &&
+               crosses(*this, other.Middle()) && crosses(other, Middle());
+    }
+
+    // Lines that run the same way nest when the one that starts furthest back turns nearest
+    // the far side.
+    int NestingRank() const {
+        const int from = Along(Near(), horizontal);
+        return Along(Far(), horizontal) > from ? from : -from;
+    }
+
+    // The direction in which a label moves along its line to make room: along the middle
+    // segment, or else along the longer leg.
+    bool LabelMovesAlongX() const {
+        if (zShaped) return horizontal;
+        const Rect own = Rect::Spanning(Stub(), bend);
+        const Rect other = Rect::Spanning(partnerBend, PartnerStub());
+        const int across = std::max(own.Width(), other.Width());
+        return across > std::max(own.Height(), other.Height());
+    }
+};
+
+Path BentByItself(assoziation& end) {
+    const assoziation& partner = *end.GetPartner();
+    Path path = {&end, end.GetConnector().bend, partner.GetConnector().bend};
+    if (!IsValid(end.side) || !IsValid(partner.side)) return path;
+    path.bend = ComputeBendPoint(end.side, path.Stub(), partner.side, path.PartnerStub());
+    path.partnerBend = ComputeBendPoint(partner.side, path.PartnerStub(), end.side, path.Stub());
+    path.horizontal = IsTopOrBottom(end.side);
+    const bool facing = end.side != partner.side && path.horizontal == IsTopOrBottom(partner.side);
+    const bool turnsAtMiddle =
+        Along(path.bend, path.horizontal) == Along(path.Stub(), path.horizontal) &&
+        Across(path.bend, path.horizontal) == Across(path.partnerBend, path.horizontal);
+    const int middle = path.Middle();
+    path.zShaped = facing && turnsAtMiddle && path.bend != path.partnerBend &&
+                   Across(path.Near(), path.horizontal) < middle &&
+                   middle < Across(path.Far(), path.horizontal);
+    return path;
+}
+
+// Each association once: through the end in the lower table, or the earlier end in one table.
+bool IsFirstOfPair(const assoziation& end) {
+    const assoziation& partner = *end.GetPartner();
+    const tabelle& table = end.GetTable();
+    if (&table != &partner.GetTable()) return table.GetDepth() < partner.GetTable().GetDepth();
+    const auto isEither = [&](const assoziation& any) { return &any == &end || &any == &partner; };
+    return table.GetEnds().FindFirst(isEither) == &end;
+}
+
+using Hub = std::pair<const tabelle*, Side>;
+
+Hub HubOf(const assoziation& end) {
+    return {&end.GetTable(), end.side};
+}
+
+// Z-shaped lines that leave one side of a table and cross the same room.
+void JoinSharedMiddles(const std::vector<Path>& paths, Zoom zoom, Sets& middles) {
+    std::map<Hub, std::vector<std::size_t>> hubs;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        if (!paths[i].zShaped) continue;
+        hubs[HubOf(*paths[i].end)].push_back(i);
+        hubs[HubOf(paths[i].Partner())].push_back(i);
+    }
+    for (const auto& [hub, members] : hubs) {
+        for (std::size_t one = 0; one < members.size(); ++one) {
+            for (std::size_t other = one + 1; other < members.size(); ++other) {
+                const Path& a = paths[members[one]];
+                const Path& b = paths[members[other]];
+                if (a.horizontal == b.horizontal && a.SharesGapWith(b, zoom)) {
+                    middles.Join(members[one], members[other]);
+                }
+            }
+        }
+    }
+}
+
+// The lines of a group take their places within the gap between the stubs, evenly spaced.
+void SpaceMiddles(std::vector<Path>& paths, std::vector<std::size_t> group) {
+    const bool horizontal = paths[group.front()].horizontal;
+    int from = -kFarthest;
+    int to = kFarthest;
+    for (const std::size_t i : group) {
+        from = std::max(from, Across(paths[i].Near(), horizontal));
+        to = std::min(to, Across(paths[i].Far(), horizontal));
+    }
+    std::ranges::stable_sort(group, {}, [&](std::size_t i) { return paths[i].NestingRank(); });
+    const auto count = static_cast<long long>(group.size());
+    for (long long place = 0; place < count; ++place) {
+        Path& path = paths[group[static_cast<std::size_t>(place)]];
+        const auto across = static_cast<int>(to - (to - from) * (place + 1) / (count + 1));
+        path.bend = WithAcross(path.bend, horizontal, across);
+        path.partnerBend = WithAcross(path.partnerBend, horizontal, across);
+    }
+}
+
+// Lines between the same two sides, and lines whose middle segments were spaced together.
+Sets LabelSets(const std::vector<Path>& paths, Sets& middles) {
+    Sets labels(paths.size());
+    for (const std::vector<std::size_t>& group : middles.Groups()) {
+        for (const std::size_t i : group) labels.Join(i, group.front());
+    }
+    std::vector<std::pair<std::pair<Hub, Hub>, std::size_t>> sides(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        sides[i] = {std::minmax(HubOf(*paths[i].end), HubOf(paths[i].Partner())), i};
+    }
+    std::ranges::sort(sides);
+    for (std::size_t i = 1; i < sides.size(); ++i) {
+        if (sides[i].first == sides[i - 1].first) labels.Join(sides[i].second, sides[i - 1].second);
+    }
+    return labels;
+}
+
+// Moves the boxes of a group along their lines, in their order there, until none covers
+// another, and keeps the whole centred where the boxes were.
+void MoveLabelsApart(std::vector<Rect>& boxes, bool alongX) {
+    const auto start = [&](const Rect& box) { return alongX ? box.left : box.top; };
+    const auto end = [&](const Rect& box) { return alongX ? box.right : box.bottom; };
+    const auto move = [&](Rect& box, int by) {
+        box = alongX ? Rect{box.left + by, box.top, box.right + by, box.bottom}
+                     : Rect{box.left, box.top + by, box.right, box.bottom + by};
+    };
+    // Twice the middle of all the boxes.
+    const auto twiceMiddle = [&] {
+        int first = kFarthest;
+        int last = -kFarthest;
+        for (const Rect& box : boxes) {
+            first = std::min(first, start(box));
+            last = std::max(last, end(box));
+        }
+        return first + last;
+    };
+    std::vector<std::size_t> order(boxes.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return start(boxes[i]); });
+
+    const int before = twiceMiddle();
+    bool movedAny = false;
+    for (std::size_t placed = 0; placed < order.size(); ++placed) {
+        Rect& box = boxes[order[placed]];
+        for (bool clear = false; !clear;) {
+            clear = true;
+            for (std::size_t other = 0; other < placed; ++other) {
+                const Rect& below = boxes[order[other]];
+                if (!box.Overlaps(below)) continue;
+                move(box, end(below) - start(box));
+                clear = false;
+                movedAny = true;
+            }
+        }
+    }
+    if (!movedAny) return;
+    const int shift = (before - twiceMiddle()) / 2;
+    for (Rect& box : boxes) move(box, shift);
+}
+
+// The rectangles of both ends, to compare and to repaint.
+std::array<Rect, 8> RectsOf(const assoziation& end, Zoom zoom) {
+    std::array<Rect, 8> rects;
+    std::ranges::copy(end.GetInvalidRects(zoom), rects.begin());
+    std::ranges::copy(end.GetPartner()->GetInvalidRects(zoom), rects.begin() + 4);
+    return rects;
+}
+
+}  // namespace
+
+void erdmodell::SeparateSharedLines(const LabelStyle& style) {
+    std::vector<Path> paths;
+    for (tabelle& table : tables_) {
+        for (assoziation& end : table.ends_) {
+            if (end.HasOtherEnd() && IsFirstOfPair(end)) paths.push_back(BentByItself(end));
+        }
+    }
+    Sets middles(paths.size());
+    JoinSharedMiddles(paths, zoom_, middles);
+    for (std::vector<std::size_t>& group : middles.Groups()) SpaceMiddles(paths, std::move(group));
+    Sets labels = LabelSets(paths, middles);
+    const std::vector<std::vector<std::size_t>> labelGroups = labels.Groups();
+
+    std::vector<bool> grouped(paths.size());
+    for (const auto& group : labelGroups) {
+        for (const std::size_t i : group) grouped[i] = true;
+    }
+    // Lines that are on their own, and were on their own before, stay as they were routed.
+    std::vector<std::pair<std::size_t, std::array<Rect, 8>>> reworked;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const Path& path = paths[i];
+        assoziation& end = *path.end;
+        assoziation& partner = *end.partner_;
+        if (!grouped[i] && !end.sharesLine_ && path.bend == end.connector_.bend &&
+            path.partnerBend == partner.connector_.bend) {
+            continue;
+        }
+        reworked.emplace_back(i, RectsOf(end, zoom_));
+        end.connector_.bend = path.bend;
+        partner.connector_.bend = path.partnerBend;
+        ComputeHitRects(end.connector_, path.partnerBend, zoom_);
+        ComputeHitRects(partner.connector_, path.bend, zoom_);
+        end.LayoutLabel(style);
+        end.sharesLine_ = partner.sharesLine_ = grouped[i];
+    }
+    for (const std::vector<std::size_t>& group : labelGroups) {
+        std::vector<Rect> boxes(group.size());
+        std::ranges::transform(group, boxes.begin(),
+                               [&](std::size_t i) { return paths[i].end->label_.box; });
+        MoveLabelsApart(boxes, paths[group.front()].LabelMovesAlongX());
+        for (std::size_t k = 0; k < group.size(); ++k) {
+            assoziation& end = *paths[group[k]].end;
+            end.label_.box = boxes[k];
+            end.label_.overLines = true;
+            end.partner_->label_ = end.label_;
+        }
+    }
+    for (const auto& [i, before] : reworked) {
+        const std::array<Rect, 8> after = RectsOf(*paths[i].end, zoom_);
+        if (after == before) continue;
+        for (const Rect& rect : before) host_.InvalidateArea(rect);
+        for (const Rect& rect : after) host_.InvalidateArea(rect);
+    }
+}
+
+}  // namespace velk
