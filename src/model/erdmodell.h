@@ -254,6 +254,7 @@ private:
     void RenumberTables(std::size_t from);
     void RetireTable(std::unique_ptr<tabelle> table, Status status);
     void PairEnds(tabelle& table);
+    void FaceEndsWithoutSide();
     void TakeId(ElementId id);  // raises the counter to it, but never lowers it
     void CenterOn(PointF pixel, Size client);
 
