@@ -211,8 +211,9 @@ public:
     // The lower right corner of all that is drawn, in device pixels.
     Point GetFarthestPixel() const;
 
-    // The upper left corner of the table positions, in position units, as far as it lies left of
-    // or above position (0, 0).
+    // The upper left corner of all that is drawn (the boxes with their frames, the associations'
+    // lines, end marks and labels, as they are laid out now), in position units, as far as it lies
+    // left of or above position (0, 0): where nothing does, it is exactly (0, 0).
     PointF GetNearestPosition() const;
 
     // In position units; the result tells whether it changed.

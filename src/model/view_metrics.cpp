@@ -81,12 +81,22 @@ Point erdmodell::GetFarthestPixel() const {
     return farthest;
 }
 
+// Counted in whole pixels from the one where position (0, 0) lies, so that a diagram which
+// reaches no further gives exactly 0. An end without a partner is not drawn.
 PointF erdmodell::GetNearestPosition() const {
-    PointF nearest;
+    const Point zero = {Trunc(origin.x * zoom_.Factor()), Trunc(origin.y * zoom_.Factor())};
+    Point nearest = zero;
+    const auto approach = [&](const Rect& rect) {
+        nearest = {std::min(nearest.x, rect.left), std::min(nearest.y, rect.top)};
+    };
     for (const tabelle& table : tables_) {
-        nearest = {std::min(nearest.x, table.position.x), std::min(nearest.y, table.position.y)};
+        approach(table.GetRect());
+        for (const assoziation& end : table.GetEnds()) {
+            if (end.GetPartner()) std::ranges::for_each(end.GetRects(), approach);
+        }
     }
-    return nearest;
+    const auto [x, y] = AsFloat(nearest - zero);
+    return {x / zoom_.Factor(), y / zoom_.Factor()};
 }
 
 bool erdmodell::ComputeExtent() {

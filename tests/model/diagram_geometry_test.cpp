@@ -134,6 +134,34 @@ TEST_F(Diagram, TheExtentReachesTheFarthestPartAndAMargin) {
     EXPECT_FLOAT_EQ(empty.GetExtent().height, 30 / 42.F - 2);
 }
 
+// Boxes with their frames, lines, end marks and labels, wherever the view is scrolled to.
+TEST_F(Diagram, TheNearestPositionIsTheUpperLeftCornerOfAllThatIsDrawn) {
+    EXPECT_EQ(document.GetNearestPosition(), PointF());
+
+    const float frame = 2 / 42.F;
+    lonely.position = {0, 10};
+    document.InvalidateLayouts();
+    Update();
+    EXPECT_EQ(document.GetNearestPosition(), PointF(-frame, 0));
+
+    // Both ends on the left sides: the line runs left of both boxes, and so does the label.
+    owner.position = {-10, 1};
+    item.position = {-10, 14};
+    owner.GetEnds()[0].side = Left;
+    document.associationView = AssociationView::FieldPairs;
+    for (const PointF origin : {PointF{}, PointF{-35, -35}, PointF{2.5F, 3}}) {
+        document.origin = origin;
+        document.InvalidateLayouts();
+        Update();
+        int left = owner.GetRect().left;
+        for (const Rect& rect : Own().GetRects()) left = std::min(left, rect.left);
+        ASSERT_LT(left, owner.GetRect().left);
+        const PointF nearest = document.GetNearestPosition();
+        EXPECT_FLOAT_EQ(nearest.x, static_cast<float>(left - Trunc(origin.x * 42)) / 42);
+        EXPECT_FLOAT_EQ(nearest.y, 0) << "Nothing reaches above position 0";
+    }
+}
+
 TEST_F(Diagram, CentringMovesTheOriginAndLaysEverythingOutAgain) {
     ASSERT_TRUE(document.Search("t1", {.tables = true}));
     document.CenterOnFoundTable({600, 400});
