@@ -253,6 +253,15 @@ bool erdmodell::MoveToDataArea() {
     return moved;
 }
 
+void erdmodell::MoveIntoSight() {
+    const PointF nearest = GetNearestPosition();
+    if (nearest == PointF{}) return;
+    for (tabelle& table : tables_) {
+        table.position = {table.position.x - nearest.x, table.position.y - nearest.y};
+    }
+    InvalidateLayouts();
+}
+
 void erdmodell::NormalizePositions() {
     if (tables_.empty()) return;
     PointF least = tables_[0].position;

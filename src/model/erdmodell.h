@@ -180,6 +180,8 @@ public:
     bool AddDefaultExtents();
     bool MoveToDataArea();
     void NormalizePositions();
+    // Moves the tables so that nothing that is laid out lies left of or above position 0, 0.
+    void MoveIntoSight();
 
     // Search
 
