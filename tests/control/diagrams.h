@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "support/fixture.h"
@@ -18,6 +19,16 @@ Schema EveryKindOfEnd(General general = {});
 
 // Tables far enough apart that the diagram needs both scroll bars.
 Schema WiderThanTheControl(General general = {});
+
+// Some dozens of tables, not aligned, some with long names, and associations between neighbours,
+// several between some, and of some tables with themselves. Positions are pixels at the zoom when
+// the origin is 10000, 10000. Every end has the side and the slot given, or the side by default
+// (the parent's right and the child's left).
+Schema LeftToTheControl(General general, std::optional<int> side, int slot);
+
+// What a container that keeps no layout of its own does with a report: it stores the settings, the
+// places and sizes of the tables, and the sides and slots of the ends.
+void Store(Schema& schema, const Events& report);
 
 // What the container reads back of the view, from SetDBgeneral.
 struct ViewState {
