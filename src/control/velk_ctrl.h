@@ -203,7 +203,7 @@ private:
 
     // view.cpp
     enum class Centring { None, OnPoint };
-    void LayOutAllTables();
+    void LayOutAllTables() override;
     void CreateTools();
     void SetZoom(int level);
     void ApplyZoom(int level);

@@ -159,7 +159,12 @@ void Loader::FinishFreshLoad() {
     if (document_.EnsureDefaultAreas()) host_.MarkModified();
     if (document_.AddDefaultExtents()) host_.MarkModified();
     if (document_.MoveToDataArea()) host_.MarkModified();
-    if (noStoredPositions_) document_.NormalizePositions();
+    if (noStoredPositions_) {
+        document_.NormalizePositions();
+        // Loops, end marks and labels may reach beyond the boxes; they are known once laid out.
+        host_.LayOutAllTables();
+        document_.MoveIntoSight();
+    }
 }
 
 void Loader::FinishAdditiveLoad() {

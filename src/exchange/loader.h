@@ -20,6 +20,8 @@ public:
     virtual std::optional<std::string> MakeUniqueName(std::string name, NameKind kind) = 0;
     virtual void MarkModified() = 0;
     virtual void ShowWarning(Message message) = 0;
+    // Every box, line and label as it is to be drawn.
+    virtual void LayOutAllTables() = 0;
 
 protected:
     ~LoadHost() = default;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -124,6 +125,40 @@ void MatchPartnerOrders(const tabelle& table,
     }
 }
 
+struct Placement {
+    Side side;
+    int slot;
+
+    bool operator==(const Placement&) const = default;
+};
+
+// Only looked up: the pairing frees some of the ends.
+using Placements = std::unordered_map<const assoziation*, Placement>;
+
+// Where the load put each end. A slot that the control spreads counts as none, whatever it was.
+Placements LoadedPlacements(const TrackedList<tabelle>& tables, bool allSlots) {
+    Placements loaded;
+    for (const tabelle& table : tables) {
+        for (const assoziation& end : table.GetEnds()) {
+            loaded.emplace(&end, Placement{end.side, allSlots ? assoziation::kUnplaced : end.slot});
+        }
+    }
+    return loaded;
+}
+
+// A container that stores what it is told must get back the picture that the user saw, so it
+// learns of every side and slot that the control chose, as it does of a position.
+void ReportChosenPlacements(const TrackedList<tabelle>& tables, const Placements& loaded) {
+    for (const tabelle& table : tables) {
+        for (assoziation& end : table.GetEnds()) {
+            const auto given = loaded.find(&end);
+            if (given == loaded.end() || given->second != Placement{end.side, end.slot}) {
+                MarkChanged(end.status);
+            }
+        }
+    }
+}
+
 bool DropEndsWithoutPairs(tabelle& table) {
     bool dropped = false;
     const auto invalid = [](const assoziation& end) { return !end.HasFieldPairs(); };
@@ -162,6 +197,8 @@ ElementId HighestIdInTable(const tabelle& table) {
 }  // namespace
 
 void erdmodell::LinkAssociations(bool allSlots) {
+    const Placements loaded = LoadedPlacements(tables_, allSlots);
+    FaceEndsWithoutSide();
     // The pairing may free some of them; only the ends that remain are looked up.
     std::unordered_set<const assoziation*> spread;
     for (tabelle& table : tables_) {
@@ -173,6 +210,23 @@ void erdmodell::LinkAssociations(bool allSlots) {
     }
     for (tabelle& table : tables_) PairEnds(table);
     for (const tabelle& table : tables_) MatchPartnerOrders(table, spread);
+    ReportChosenPlacements(tables_, loaded);
+}
+
+// A container without a layout sends no side. Such an end leaves its box where a new one would, and
+// has its slot spread with the others there.
+void erdmodell::FaceEndsWithoutSide() {
+    for (tabelle& table : tables_) table.CalcLayout();
+    const auto available = [](const assoziation& end) { return !end.GetPartner(); };
+    for (tabelle& table : tables_) {
+        for (assoziation& end : table.GetEnds()) {
+            if (IsValid(end.side)) continue;
+            const assoziation* partner = end.GetPartner();
+            if (!partner) partner = directory_.ends.Find(end.GetLinkId(), available);
+            end.side = table.SideFacing(partner ? partner->GetTable() : table);
+            end.slot = assoziation::kUnplaced;
+        }
+    }
 }
 
 void erdmodell::PairEnds(tabelle& table) {
@@ -247,6 +301,15 @@ bool erdmodell::MoveToDataArea() {
         for (index& key : table.GetIndexes()) move(key);
     }
     return moved;
+}
+
+void erdmodell::MoveIntoSight() {
+    const PointF nearest = GetNearestPosition();
+    if (nearest == PointF{}) return;
+    for (tabelle& table : tables_) {
+        table.position = {table.position.x - nearest.x, table.position.y - nearest.y};
+    }
+    InvalidateLayouts();
 }
 
 void erdmodell::NormalizePositions() {

@@ -180,6 +180,8 @@ public:
     bool AddDefaultExtents();
     bool MoveToDataArea();
     void NormalizePositions();
+    // Moves the tables so that nothing that is laid out lies left of or above position 0, 0.
+    void MoveIntoSight();
 
     // Search
 
@@ -255,6 +257,7 @@ private:
     void RenumberTables(std::size_t from);
     void RetireTable(std::unique_ptr<tabelle> table, Status status);
     void PairEnds(tabelle& table);
+    void FaceEndsWithoutSide();
     // After the lines are routed one by one: those that would share a line are drawn apart.
     void SeparateSharedLines(const LabelStyle& style);
     void TakeId(ElementId id);  // raises the counter to it, but never lowers it

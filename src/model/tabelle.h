@@ -126,6 +126,9 @@ public:
     // Spreads the ends over their sides: all of them, or only those without a slot.
     void DistributeAnchors(bool all);
 
+    // The side on which an end leaves this box for its partner's, once both boxes are laid out.
+    Side SideFacing(const tabelle& partner) const;
+
     // Geometry
 
     void SetLayoutDirty() { layoutDirty_ = true; }

@@ -127,8 +127,14 @@ void tabelle::DistributeAnchors(bool all) {
     }
 }
 
+// A loop of a table to itself goes right, into the diagram: on the left of a table at the left
+// edge, nobody could scroll to it.
+Side tabelle::SideFacing(const tabelle& partner) const {
+    return &partner == this ? Side::Right : ChooseSide(GetRect(), partner.GetRect());
+}
+
 void tabelle::AttachFacingPartner(assoziation& end) const {
-    end.side = ChooseSide(GetRect(), end.GetPartner()->GetTable().GetRect());
+    end.side = SideFacing(end.GetPartner()->GetTable());
     const auto taken = [&](const assoziation& other) {
         return &other != &end && other.side == end.side && other.slot == end.slot;
     };

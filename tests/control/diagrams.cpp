@@ -1,5 +1,6 @@
 #include "control/diagrams.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -57,6 +58,69 @@ Schema WiderThanTheControl(General general) {
     schema.tables[1].x = 60;
     schema.tables[1].y = 40;
     return schema;
+}
+
+Schema LeftToTheControl(General general, std::optional<int> side, int slot) {
+    constexpr int kColumns = 7;
+    constexpr int kTables = 6 * kColumns;
+    const float perUnit = general.nullX == 10000 ? static_cast<float>(general.zoom) : 1;
+    Schema schema = {.general = general};
+    for (int i = 0; i < kTables; ++i) {
+        const int id = i + 1;
+        const std::string name = i % 5 == 2 ? "employeedepartmenthistory" : "table";
+        schema.tables.push_back({.id = id,
+                                 .name = name + std::to_string(id),
+                                 .x = (1.5F + 5.3F * static_cast<float>(i % kColumns) +
+                                       static_cast<float>(i * 7 % 10) / 8) *
+                                      perUnit,
+                                 .y = (1 + 4.6F * static_cast<float>(i / kColumns) +
+                                       static_cast<float>(i * 3 % 7) / 6) *
+                                      perUnit,
+                                 .fields = {{id * 10 + 1, "businessentityid"},
+                                            {id * 10 + 2, "parent"},
+                                            {id * 10 + 3, "managerid"}}});
+    }
+    const auto end = [&](int table, int field) {
+        return End{.table = table, .pairs = {{table * 10 + field}}, .side = side, .slot = slot};
+    };
+    int id = 1000;
+    const auto join = [&](int parent, int child, int childField) {
+        schema.associations.push_back(
+            {.id = id += 2, .parent = end(parent, 1), .child = end(child, childField)});
+    };
+    for (int table = 1; table <= kTables; ++table) {
+        const bool right = table % kColumns != 0;
+        if (right) join(table, table + 1, 2);
+        if (right && table % 4 == 0) join(table, table + 1, 3);
+        if (table + kColumns <= kTables && table % 2 == 1) join(table, table + kColumns, 2);
+        if (right && table + kColumns < kTables && table % 5 == 0)
+            join(table, table + kColumns + 1, 3);
+        if (table % 6 == 1) join(table, table, 3);
+    }
+    return schema;
+}
+
+void Store(Schema& schema, const Events& report) {
+    const Event general = report.Named("SetDBgeneral").Only();
+    schema.general.nullX = general["nullx"].Float();
+    schema.general.nullY = general["nully"].Float();
+    schema.general.zoom = general["zoom"].Int();
+    for (const Event& placement : report.Named("SetDBfile2")) {
+        Table& table = *std::ranges::find(schema.tables, placement["tab_id"].Int(), &Table::id);
+        table.x = placement["x"].Float();
+        table.y = placement["y"].Float();
+        table.width = placement["tabwidth"].Float();
+        table.height = placement["tabheight"].Float();
+    }
+    for (const Event& reported : report.Named("SetDBassociation")) {
+        const int id = reported["asso_id"].Int();
+        Association& association = *std::ranges::find_if(
+            schema.associations,
+            [&](const Association& a) { return a.id == id || a.childId == id; });
+        End& end = association.id == id ? association.parent : association.child;
+        end.side = reported["side"].Int();
+        end.slot = reported["position"].Int();
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 #include "model/geometry.h"
@@ -27,6 +28,16 @@ Schema AlphaToBeta(General general, PointF beta, int count, bool across = false,
 
 // An order table with ten tables round it, those on each side in one column or row.
 Schema OrderTable(General general = {});
+
+// Some dozens of tables, not aligned, some with long names, and associations between neighbours,
+// several between some, and of some tables with themselves. Positions are pixels at the zoom when
+// the origin is 10000, 10000. Every end has the side and the slot given, or the side by default
+// (the parent's right and the child's left).
+Schema LeftToTheControl(General general, std::optional<int> side, int slot);
+
+// What a container that keeps no layout of its own does with a report: it stores the settings, the
+// places and sizes of the tables, and the sides and slots of the ends.
+void Store(Schema& schema, const Events& report);
 
 // What the container reads back of the view, from SetDBgeneral.
 struct ViewState {

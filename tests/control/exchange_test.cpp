@@ -1,6 +1,8 @@
 // Loading and reporting through the module's dispatch methods and events.
+#include <algorithm>
 #include <limits>
 
+#include "control/diagrams.h"
 #include "resources/dialogs/field.h"
 #include "resources/dialogs/sequence.h"
 #include "support/fixture.h"
@@ -352,6 +354,65 @@ TEST_F(Exchange, TheEndForThoseThatLeaveTheViewCountsWhatEveryLoadBrought) {
     const Picture picture = Picture::Repainted(Window());
     SaveScreenshot("four-ends-leave-the-view", picture);
     EXPECT_TRUE(SamePictures(picture, four));
+}
+
+// Room for the whole diagram at the zoom of 22, within the container's frame.
+class StoredLayout : public ControlTest {
+protected:
+    StoredLayout() : ControlTest({.size = SIZE{1000, 740}}) {}
+
+    // What the control holds of everything, which a lasso around the diagram selects.
+    std::vector<std::string> Holdings() {
+        {
+            const HeldKey ctrl(VK_CONTROL);
+            Drag(Window(), {0, 0}, {995, 735});
+        }
+        TakeEvents();
+        Run("GetSelERD");
+        std::vector<std::string> holdings;
+        for (const Event& event : TakeEvents()) holdings.push_back(testing::PrintToString(event));
+        return holdings;
+    }
+
+    static int Ends(const std::vector<std::string>& holdings) {
+        return static_cast<int>(std::ranges::count_if(holdings, [](const std::string& event) {
+            return event.starts_with("SetDBassociation(");
+        }));
+    }
+};
+
+// A container without a layout of its own lets the control lay the diagram out and stores what it
+// is told. That brings back what the user saw, and the diagram is settled: nothing is left to
+// report. Without stored positions the control ignores the slots, so such a container sends 0.
+TEST_F(StoredLayout, WhatTheControlLaysOutComesBackFromWhatItReports) {
+    constexpr float kNoStoredPositions = 10000;
+    const General placed = {.nullX = kNoStoredPositions, .nullY = kNoStoredPositions, .zoom = 22};
+    const struct {
+        const char* name;
+        General general;
+        std::optional<int> side;
+        int slot;
+    } cases[] = {
+        {"positions-sides-and-slots", placed, -1, 0},
+        {"positions-and-slots", placed, std::nullopt, 0},
+        {"sides-and-slots", {.zoom = 22}, -1, -1},
+    };
+    for (const auto& [name, general, side, slot] : cases) {
+        Schema schema = LeftToTheControl(general, side, slot);
+        Load(schema);
+        Store(schema, Export());
+        const Picture laidOut = Picture::Repainted(Window());
+        SaveScreenshot(std::string("laid-out-by-the-control-") + name, laidOut);
+        const std::vector<std::string> holdings = Holdings();
+        EXPECT_EQ(Ends(holdings), 2 * static_cast<int>(schema.associations.size())) << name;
+
+        Load(schema);
+        EXPECT_THAT(Export().Names(), ElementsAre("SetDBgeneral")) << name;
+        const Picture stored = Picture::Repainted(Window());
+        SaveScreenshot(std::string("stored-and-loaded-") + name, stored);
+        EXPECT_TRUE(SamePictures(stored, laidOut)) << name;
+        EXPECT_EQ(Holdings(), holdings) << name;
+    }
 }
 
 TEST_F(Exchange, ALoadThatIsUnderWayCanBeShownAndReported) {

@@ -61,6 +61,14 @@ protected:
         return std::exchange(log.lines, {});
     }
 
+    // As a load brings them with their slots, which its end keeps.
+    void LinkPlacedEnds() {
+        for (const tabelle& table : document.GetTables()) {
+            for (assoziation& end : table.GetEnds()) end.slot = 0;
+        }
+        document.LinkAssociations(false);
+    }
+
     static void ChangeValue(UdaList& attributes, const char* name) {
         attributes.InsertOrUpdate({.name = name, .status = Status::Changed});
     }
@@ -76,7 +84,7 @@ TEST_F(Exporting, ATablesPartsComeInOrderAndMakeTheirOwnersPartChanged) {
     End(Table(2), 32, 31);
     End(table, 33, 34);
     End(table, 34, 33);
-    document.LinkAssociations(false);
+    LinkPlacedEnds();
 
     table.RemoveField(*table.FindField(12));
     table.RemoveField(*table.FindField(11));
@@ -157,7 +165,7 @@ TEST_F(Exporting, TheSelectionGoesOutInFullAndKeepsItsStatuses) {
     End(Table(3), 34, 33);
     End(upper, 35, 36);
     End(lower, 36, 35);
-    document.LinkAssociations(false);
+    LinkPlacedEnds();
     End(upper, 37, 38);  // as in the middle of a load
     for (const int id : {31, 33, 37}) document.FindAssociation(id)->Select();
     document.BringToFront(lower);

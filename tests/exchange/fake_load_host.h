@@ -29,8 +29,10 @@ public:
         warnings.push_back(message);
         meanwhile();
     }
+    void LayOutAllTables() override { layOut(); }
 
     std::function<void()> meanwhile = [] {};  // what the container does from inside each call
+    std::function<void()> layOut = [] {};
     int modifications = 0;
     std::vector<Message> warnings;
 };

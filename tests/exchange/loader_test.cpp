@@ -9,10 +9,19 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Seven pixels a character, like a narrow font.
+struct FixedPitch : TextMeasurer {
+    int Width(std::string_view text) const override { return 7 * static_cast<int>(text.size()); }
+};
+
 // Table 1 with field 11, index 21 and end 31, in the middle of a fresh load.
 class Loading : public testing::Test {
 protected:
     Loading() {
+        host.layOut = [this] {
+            document.InvalidateLayouts();
+            document.UpdateGeometry({measurer, 8});
+        };
         loader.SetERDgeneral({.viewName = "view"});
         loader.SetERDUDACfg({.level = "SubField", .name = "Note", .initial = "none"});
         loader.SetERDArea({.id = 6, .name = "Schema Area", .number = 6});
@@ -35,6 +44,7 @@ protected:
         loader.SetERD(LoadMode::Additive);
     }
 
+    FixedPitch measurer;
     FakeLoadHost host;
     erdmodell document{host};
     Loader loader{document, host};
@@ -115,12 +125,50 @@ TEST_F(Loading, ADiagramWithoutStoredPositionsIsSpreadAndMovedToTheCorner) {
     loader.SetERDassociation({.tableId = 2, .id = 32, .side = Side::Top, .slot = 30}, {});
     loader.SetERDassofield({0, 2, 32});
     loader.FinishLoad();
+    const float frame = 2.F / 42;  // the boxes' frames, which lie outside the positions
     EXPECT_THAT(Each(document.GetTables(), &tabelle::position),
-                ElementsAre(PointF{8, 0}, PointF{0, 20}));
+                ElementsAre(PointF{8 + frame, frame}, PointF{frame, 20 + frame}));
     EXPECT_EQ(document.FindAssociation(32)->slot, 4);
 
     loader.SetERDfile2({1, 42, 42, 10, 5}, "");
     EXPECT_EQ(Table().position, (PointF{42, 42}));
+}
+
+// A loop that the container attached on the left of a table: its side stays, and the control moves
+// the diagram that it places itself so far that the loop and its label are in sight.
+TEST_F(Loading, WhatIsDrawnOfADiagramWithoutStoredPositionsLiesInSight) {
+    loader.SetERD(LoadMode::Fresh);
+    loader.SetERDgeneral({.originX = 10000, .originY = 10000, .zoom = 42, .viewName = "view"});
+    loader.ApplyERDfile1({.id = 1, .name = "employee"});
+    loader.SetERDfile2({1, 42 * 12, 42 * 30, 10, 5}, "");
+    loader.SetERDfield1({.tableId = 1, .id = 11, .name = "businessentityid"});
+    const auto loop = [&](std::int32_t id, std::int32_t partnerId, std::int16_t slot) {
+        loader.SetERDassociation({.tableId = 1,
+                                  .id = id,
+                                  .partnerId = partnerId,
+                                  .name = "managerid",
+                                  .side = Side::Left,
+                                  .slot = slot},
+                                 {});
+        loader.SetERDassofield({0, 1, id, 11});
+    };
+    loop(31, 32, 0);
+    loop(32, 31, 2);
+    loader.FinishLoad();
+    host.layOut();
+
+    const tabelle& table = Table();
+    int left = table.GetRect().left;
+    int top = table.GetRect().top;
+    for (const assoziation& end : table.GetEnds()) {
+        EXPECT_EQ(end.side, Side::Left);
+        for (const Rect& rect : end.GetRects()) {
+            left = std::min(left, rect.left);
+            top = std::min(top, rect.top);
+        }
+    }
+    EXPECT_EQ(std::pair(left, top), std::pair(0, 0));
+    EXPECT_GT(table.position.x, 1);
 }
 
 TEST_F(Loading, EachPassThatChangesSomethingIsOneModification) {

@@ -180,6 +180,37 @@ TEST_F(Diagram, CentringMovesTheOriginAndLaysEverythingOutAgain) {
     EXPECT_EQ(document.origin, PointF(200.F / 42, 150.F / 42));
 }
 
+using Corner = DocumentTest;
+
+// Nothing left of the diagram's start can be seen. A loop of a table there whose sides the control
+// chooses, because the load brought none or the user drew it, lies beside the box, no higher.
+TEST_F(Corner, ALoopThatTheControlAttachesLiesInsideTheDiagram) {
+    FixedPitch measurer;
+    for (const bool loaded : {true, false}) {
+        document.Clear();
+        document.associationView = AssociationView::Names;
+        tabelle& table = Table(1);
+        if (loaded) {
+            End(table, 21, 22).side = static_cast<Side>(-1);
+            End(table, 22, 21).side = static_cast<Side>(-1);
+            document.LinkAssociations(false);
+        } else {
+            table.CalcLayout();
+            document.CreateAssociation(table, table, {});
+        }
+        for (assoziation& end : table.GetEnds()) end.name = "businessentityid";
+        document.UpdateGeometry({measurer, 0});
+        for (const assoziation& end : table.GetEnds()) {
+            EXPECT_EQ(end.side, Right) << loaded;
+            for (const Rect& rect : end.GetRects()) {
+                EXPECT_THAT(rect.TopLeft(),
+                            testing::FieldsAre(testing::Ge(0), testing::Ge(table.GetRect().top)))
+                    << loaded << " " << testing::PrintToString(rect);
+            }
+        }
+    }
+}
+
 // The line of one association, from its table to the partner's, as axis-parallel segments.
 std::vector<Rect> Segments(const assoziation& end) {
     const Connector& own = end.GetConnector();

@@ -149,8 +149,8 @@ TEST_F(Document, AnUnreportedChangeOfAnyPartKeepsATableInTheDiagram) {
         tabelle& table = Table(1);
         Index(table, 15, {&Field(table, 11)});
         Field(table, 12);
-        End(table, 31, 32);
-        End(Table(2), 32, 31);
+        End(table, 31, 32).slot = 1;
+        End(Table(2), 32, 31).slot = 1;
         document.LinkAssociations(false);
         ASSERT_FALSE(table.HasUnreportedChanges());
 

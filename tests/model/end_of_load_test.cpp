@@ -65,6 +65,79 @@ TEST_F(EndOfLoad, WithoutAViewALoneEndVanishesAndAClaimedPartnerIsNotShared) {
     EXPECT_THAT(Ids(table.GetEnds().Deleted()), IsEmpty());
 }
 
+// The end 11 of the table on the left is loaded as the case says, its partner on the right with
+// its side and slot.
+TEST_F(EndOfLoad, WhatTheControlChoosesOfAnEndIsReported) {
+    constexpr int kNone = assoziation::kUnplaced;
+    const struct {
+        const char* name;
+        int loadedSide;
+        int loadedSlot;
+        bool allSlots;
+        Status loaded;
+        Side side;
+        int slot;
+        Status own;
+        Status partner;
+    } cases[] = {
+        {"side and slot as loaded", 4, 2, false, Status::Unchanged, Side::Left, 2,
+         Status::Unchanged, Status::Unchanged},
+        {"a slot to spread", 4, kNone, false, Status::Unchanged, Side::Left, 1, Status::Changed,
+         Status::Unchanged},
+        {"every slot spread, whatever it comes to", 4, 1, true, Status::Unchanged, Side::Left, 1,
+         Status::Changed, Status::Changed},
+        {"no side", -1, 2, false, Status::Unchanged, Side::Right, 1, Status::Changed,
+         Status::Unchanged},
+        {"side 0", 0, kNone, false, Status::Unchanged, Side::Right, 1, Status::Changed,
+         Status::Unchanged},
+        {"side 5", 5, 0, true, Status::Unchanged, Side::Right, 1, Status::Changed, Status::Changed},
+        {"an additive load's end stays new", -1, 2, false, Status::New, Side::Right, 1, Status::New,
+         Status::Unchanged},
+    };
+    for (const auto& c : cases) {
+        document.Clear();
+        assoziation& own = End(Table(1), 11, 12);
+        tabelle& right = Table(2);
+        right.position.x = 20;
+        assoziation& partner = End(right, 12, 11);
+        own.side = static_cast<Side>(c.loadedSide);
+        own.slot = c.loadedSlot;
+        own.status = c.loaded;
+        partner.side = Side::Left;
+        partner.slot = 1;
+        document.LinkAssociations(c.allSlots);
+        EXPECT_EQ(std::pair(own.side, own.slot), std::pair(c.side, c.slot)) << c.name;
+        EXPECT_EQ(std::pair(own.status, partner.status), std::pair(c.own, c.partner)) << c.name;
+    }
+}
+
+// Walking clockwise round the box, the ends on a side keep their list order, the latest first.
+TEST_F(EndOfLoad, AnEndWithoutSideFacesItsPartnerAndTakesASlotAmongTheOthers) {
+    tabelle& middle = Table(1);
+    middle.position = {20, 20};
+    const struct {
+        int id;
+        PointF partnerAt;
+        Side side;
+    } ends[] = {{11, {20, 0}, Side::Top},
+                {13, {0, 20}, Side::Left},
+                {15, {40, 10}, Side::Right},
+                {17, {20, 40}, Side::Bottom},
+                {19, {0, 40}, Side::Bottom}};
+    for (const auto& [id, partnerAt, side] : ends) {
+        tabelle& other = Table(id + 100);
+        other.position = partnerAt;
+        End(other, id + 1, id).side = Side::Top;
+        End(middle, id, id + 1).side = static_cast<Side>(-1);
+    }
+    document.LinkAssociations(false);
+    for (const auto& [id, partnerAt, side] : ends) {
+        EXPECT_EQ(middle.FindAssociation(id)->side, side) << id;
+    }
+    EXPECT_EQ(middle.FindAssociation(19)->slot, 5);
+    EXPECT_EQ(middle.FindAssociation(17)->slot, 2);
+}
+
 TEST_F(EndOfLoad, EmptyEndsAndIndexesAreReportedAsDeletedAndKeepTheirIds) {
     tabelle& one = Table(1);
     tabelle& other = Table(2);
