@@ -111,7 +111,8 @@ TEST_F(EndOfLoad, WhatTheControlChoosesOfAnEndIsReported) {
     }
 }
 
-// Walking clockwise round the box, the ends on a side keep their list order, the latest first.
+// The ends on a side are spread over it in the order of where their partners lie, so that the
+// lower left one of the two on the bottom takes the left slot.
 TEST_F(EndOfLoad, AnEndWithoutSideFacesItsPartnerAndTakesASlotAmongTheOthers) {
     tabelle& middle = Table(1);
     middle.position = {20, 20};
@@ -134,8 +135,8 @@ TEST_F(EndOfLoad, AnEndWithoutSideFacesItsPartnerAndTakesASlotAmongTheOthers) {
     for (const auto& [id, partnerAt, side] : ends) {
         EXPECT_EQ(middle.FindAssociation(id)->side, side) << id;
     }
-    EXPECT_EQ(middle.FindAssociation(19)->slot, 5);
-    EXPECT_EQ(middle.FindAssociation(17)->slot, 2);
+    EXPECT_EQ(middle.FindAssociation(19)->slot, 2);
+    EXPECT_EQ(middle.FindAssociation(17)->slot, 5);
 }
 
 TEST_F(EndOfLoad, EmptyEndsAndIndexesAreReportedAsDeletedAndKeepTheirIds) {
