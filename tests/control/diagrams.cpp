@@ -165,35 +165,6 @@ Schema AlphaToBeta(General general, PointF beta, int count, bool across, int pai
     return schema;
 }
 
-Schema OrderTable(General general) {
-    Schema schema = {
-        .general = general,
-        .tables = {
-            {.id = 1, .name = "salesorderheader", .x = 12, .y = 8, .width = 12, .height = 12},
-            {.id = 2, .name = "salesorderdetail", .x = 0.5F, .y = 7},
-            {.id = 3, .name = "salesreason", .x = 0.5F, .y = 11.5F},
-            {.id = 4, .name = "address", .x = 24, .y = 7},
-            {.id = 5, .name = "shipmethod", .x = 24, .y = 11.5F},
-            {.id = 6, .name = "customer", .x = 0.5F, .y = 15},
-            {.id = 7, .name = "creditcard", .x = 24, .y = 15},
-            {.id = 8, .name = "salesperson", .x = 10, .y = 1},
-            {.id = 9, .name = "territory", .x = 17, .y = 1},
-            {.id = 10, .name = "currencyrate", .x = 10, .y = 20},
-            {.id = 11, .name = "store", .x = 17, .y = 20}}};
-    // The sides that the control chooses for these places.
-    Associate(schema, 0, kLeft, 1, kRight);
-    Associate(schema, 0, kLeft, 2, kRight);
-    Associate(schema, 0, kRight, 3, kLeft);
-    Associate(schema, 0, kRight, 4, kLeft);
-    Associate(schema, 0, kBottom, 5, kRight);
-    Associate(schema, 0, kRight, 6, kTop);
-    Associate(schema, 0, kTop, 7, kBottom);
-    Associate(schema, 0, kRight, 8, kBottom);
-    Associate(schema, 0, kBottom, 9, kTop);
-    Associate(schema, 0, kRight, 10, kTop);
-    return schema;
-}
-
 std::ostream& operator<<(std::ostream& out, const ViewState& view) {
     return out << "origin (" << view.x << ", " << view.y << "), zoom " << view.zoom
                << ", print scale " << view.printScale;

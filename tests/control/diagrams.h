@@ -26,9 +26,6 @@ Schema WiderThanTheControl(General general = {});
 // right side to Beta's left. With `pairs`, each association pairs that many fields.
 Schema AlphaToBeta(General general, PointF beta, int count, bool across = false, int pairs = 1);
 
-// An order table with ten tables round it, those on each side in one column or row.
-Schema OrderTable(General general = {});
-
 // Some dozens of tables, not aligned, some with long names, and associations between neighbours,
 // several between some, and of some tables with themselves. Positions are pixels at the zoom when
 // the origin is 10000, 10000. Every end has the side and the slot given, or the side by default
