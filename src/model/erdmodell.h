@@ -260,6 +260,9 @@ private:
     void FaceEndsWithoutSide();
     // After the lines are routed one by one: those that would share a line are drawn apart.
     void SeparateSharedLines(const LabelStyle& style);
+    // Whether a line of the table shares a side with another, or did, so that moving the table
+    // may draw lines apart or together.
+    bool MayShareLines(const tabelle& table) const;
     void TakeId(ElementId id);  // raises the counter to it, but never lowers it
     void CenterOn(PointF pixel, Size client);
 

@@ -251,6 +251,18 @@ void MoveLabelsApart(std::vector<Rect>& boxes, bool alongX) {
     for (Rect& box : boxes) move(box, shift);
 }
 
+// The line is drawn where the pass would put it.
+bool IsWhereItRuns(const Path& path) {
+    return path.bend == path.end->GetConnector().bend &&
+           path.partnerBend == path.Partner().GetConnector().bend;
+}
+
+// Its label was moved apart from the others of its group, and nothing has laid it out since.
+bool IsLaidOut(const Path& path) {
+    return IsWhereItRuns(path) && path.end->GetLabel().overLines &&
+           path.Partner().GetLabel().overLines;
+}
+
 // The rectangles of both ends, to compare and to repaint.
 std::array<Rect, 8> RectsOf(const assoziation& end, Zoom zoom) {
     std::array<Rect, 8> rects;
@@ -260,6 +272,22 @@ std::array<Rect, 8> RectsOf(const assoziation& end, Zoom zoom) {
 }
 
 }  // namespace
+
+// Lines can only come to share a line where they leave one side of a table, so a table whose lines
+// each have both of their sides to themselves leaves everything else as it is.
+bool erdmodell::MayShareLines(const tabelle& table) const {
+    const auto sideShared = [](const assoziation& end) {
+        const auto other = [&](const assoziation& any) {
+            return &any != &end && any.side == end.side && any.HasOtherEnd();
+        };
+        return end.GetTable().GetEnds().FindFirst(other) != nullptr;
+    };
+    return std::ranges::any_of(table.ends_, [&](const assoziation& end) {
+        if (!end.HasOtherEnd()) return false;
+        const assoziation& partner = *end.partner_;
+        return end.sharesLine_ || partner.sharesLine_ || sideShared(end) || sideShared(partner);
+    });
+}
 
 void erdmodell::SeparateSharedLines(const LabelStyle& style) {
     std::vector<Path> paths;
@@ -272,22 +300,25 @@ void erdmodell::SeparateSharedLines(const LabelStyle& style) {
     JoinSharedMiddles(paths, zoom_, middles);
     for (std::vector<std::size_t>& group : middles.Groups()) SpaceMiddles(paths, std::move(group));
     Sets labels = LabelSets(paths, middles);
-    const std::vector<std::vector<std::size_t>> labelGroups = labels.Groups();
+    std::vector<std::vector<std::size_t>> labelGroups = labels.Groups();
 
+    // A group that none of its lines has left since it was laid out keeps its labels, so that
+    // moving one table measures the labels of its own lines, not those of the whole diagram.
     std::vector<bool> grouped(paths.size());
-    for (const auto& group : labelGroups) {
-        for (const std::size_t i : group) grouped[i] = true;
-    }
+    std::vector<bool> settled(paths.size());
+    std::erase_if(labelGroups, [&](const std::vector<std::size_t>& group) {
+        const bool kept =
+            std::ranges::all_of(group, [&](std::size_t i) { return IsLaidOut(paths[i]); });
+        for (const std::size_t i : group) grouped[i] = true, settled[i] = kept;
+        return kept;
+    });
     // Lines that are on their own, and were on their own before, stay as they were routed.
     std::vector<std::pair<std::size_t, std::array<Rect, 8>>> reworked;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         const Path& path = paths[i];
         assoziation& end = *path.end;
         assoziation& partner = *end.partner_;
-        if (!grouped[i] && !end.sharesLine_ && path.bend == end.connector_.bend &&
-            path.partnerBend == partner.connector_.bend) {
-            continue;
-        }
+        if (settled[i] || (!grouped[i] && !end.sharesLine_ && IsWhereItRuns(path))) continue;
         reworked.emplace_back(i, RectsOf(end, zoom_));
         end.connector_.bend = path.bend;
         partner.connector_.bend = path.partnerBend;

@@ -110,7 +110,7 @@ void tabelle::CalcLayout() {
 void tabelle::UpdateGeometry(const LabelStyle& style) {
     PlaceAnchors();
     for (assoziation& end : ends_) end.Route(style);
-    document_.SeparateSharedLines(style);
+    if (document_.MayShareLines(*this)) document_.SeparateSharedLines(style);
 }
 
 void tabelle::PlaceAnchors() {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "model/document_fixture.h"
@@ -447,6 +448,33 @@ TEST_F(SharedLines, NoLabelCoversAnotherAndEachStaysByItsLine) {
                     }
                 }
             }
+        }
+    }
+}
+
+// Laying out the table that the user moves, into a group, along it and out of it again, draws
+// every line and label where a layout of the whole diagram puts them.
+TEST_F(SharedLines, MovingOneTableDrawsWhatALayoutOfAllDraws) {
+    const auto drawn = [&] {
+        std::vector<std::tuple<Point, Point, Rect, bool>> lines;
+        for (const assoziation* end : Associations()) {
+            lines.emplace_back(end->GetConnector().bend, end->GetPartner()->GetConnector().bend,
+                               end->GetLabel().box, end->GetLabel().overLines);
+        }
+        return lines;
+    };
+    for (const Layout& layout : kSharedLines) {
+        Build(layout, 42, AssociationView::FieldPairs);
+        tabelle& moved = *document.FindTable(2);
+        for (const PointF by :
+             {PointF{3, 0}, PointF{0, -4}, PointF{-6, 1}, PointF{30, 30}, PointF{-27, -27}}) {
+            moved.position = {moved.position.x + by.x, moved.position.y + by.y};
+            moved.SetLayoutDirty();
+            moved.UpdateGeometry({measurer, 8});
+            const auto afterTheMove = drawn();
+            document.InvalidateLayouts();
+            document.UpdateGeometry({measurer, 8});
+            EXPECT_EQ(afterTheMove, drawn()) << layout.name << " moved by " << by.x << ", " << by.y;
         }
     }
 }
