@@ -75,13 +75,14 @@ SceneStyle CVelkCtrl::GetSceneStyle() const {
             .draggingTables = pointer_.IsDraggingTables()};
 }
 
+// Where the pages begin is looked for only where there are pages.
 ScreenView CVelkCtrl::GetScreenView(Size client) const {
     return {document_.GetZoom(),
             document_.origin,
             document_.GetExtent(),
             client,
             scrollBars_.GetVisibleSize(client),
-            document_.GetNearestPosition()};
+            printer_.GetPage() ? document_.GetNearestPosition() : PointF{}};
 }
 
 std::optional<Grid> CVelkCtrl::GetPageGrid(const ScreenView& view) const {

@@ -29,21 +29,18 @@ bool IsDrawnThrough(const assoziation& end, const SceneStyle& style) {
     return isShown(end) && (!isShown(partner) || ComesFirst(end, partner));
 }
 
-void ForEachDrawn(const Scene& scene, const auto& draw) {
+// Where several lines share the room between two sides, no line runs through a label.
+void DrawAssociations(const Scene& scene) {
+    std::vector<const assoziation*> overLines;
     for (const tabelle& table : scene.document.GetTables()) {
         for (const assoziation& end : table.GetEnds()) {
             if (!end.GetPartner() || !IsInSight(scene, end)) continue;
-            if (IsDrawnThrough(end, scene.style)) draw(end);
+            if (!IsDrawnThrough(end, scene.style)) continue;
+            DrawAssociation(scene, end);
+            if (end.GetLabel().overLines && !end.IsCollapsed()) overLines.push_back(&end);
         }
     }
-}
-
-// Where several lines share the room between two sides, no line runs through a label.
-void DrawAssociations(const Scene& scene) {
-    ForEachDrawn(scene, [&](const assoziation& end) { DrawAssociation(scene, end); });
-    ForEachDrawn(scene, [&](const assoziation& end) {
-        if (end.GetLabel().overLines && !end.IsCollapsed()) DrawLabelOverLines(scene, end);
-    });
+    for (const assoziation* end : overLines) DrawLabelOverLines(scene, *end);
 }
 
 void DrawTables(const Scene& scene) {
