@@ -15,18 +15,11 @@ bool IsInSight(const Scene& scene, const assoziation& end) {
     return end.IntersectsRect(scene.area) || end.GetPartner()->IntersectsRect(scene.area);
 }
 
-bool ComesFirst(const assoziation& end, const assoziation& partner) {
-    const tabelle& table = end.GetTable();
-    if (&table != &partner.GetTable()) return table.GetDepth() < partner.GetTable().GetDepth();
-    const auto isEither = [&](const assoziation& any) { return &any == &end || &any == &partner; };
-    return table.GetEnds().FindFirst(isEither) == &end;
-}
-
 // An association is drawn once: through the first of its ends that may be shown.
 bool IsDrawnThrough(const assoziation& end, const SceneStyle& style) {
     const auto isShown = [&](const assoziation& any) { return style.showsInactive || any.active; };
     const assoziation& partner = *end.GetPartner();
-    return isShown(end) && (!isShown(partner) || ComesFirst(end, partner));
+    return isShown(end) && (!isShown(partner) || end.IsFirstOfPair());
 }
 
 // Where several lines share the room between two sides, no line runs through a label.

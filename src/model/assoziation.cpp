@@ -156,6 +156,13 @@ bool assoziation::IntersectsRect(const Rect& rect) const {
     return std::ranges::any_of(GetRects(), [&](const Rect& own) { return own.Overlaps(rect); });
 }
 
+bool assoziation::IsFirstOfPair() const {
+    const tabelle& other = partner_->table_;
+    if (&table_ != &other) return table_.GetDepth() < other.GetDepth();
+    const auto isEither = [&](const assoziation& any) { return &any == this || &any == partner_; };
+    return table_.GetEnds().FindFirst(isEither) == this;
+}
+
 std::array<Rect, 4> assoziation::GetRects() const {
     return {connector_.symbolRect, connector_.stubRect, connector_.middleRect, label_.box};
 }

@@ -81,6 +81,9 @@ public:
     assoziation* GetPartner() const { return partner_; }
     bool IsCollapsed() const { return partner_ == this; }
     bool HasOtherEnd() const { return partner_ && !IsCollapsed(); }
+    // The end through which the association is taken once: the one in the lower table, or the
+    // earlier one of a table with itself.
+    bool IsFirstOfPair() const;
 
     // One list for both ends, once they are paired.
     UdaList& Attributes() const { return *attributes_; }

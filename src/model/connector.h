@@ -21,6 +21,12 @@ constexpr bool IsTopOrBottom(Side side) {
     return side == Side::Top || side == Side::Bottom;
 }
 
+// Two sides that face away from each other, such as a top and a bottom.
+constexpr bool AreOpposite(Side one, Side other) {
+    return IsValid(one) && IsValid(other) && one != other &&
+           IsTopOrBottom(one) == IsTopOrBottom(other);
+}
+
 constexpr bool IsLeftOrRight(Side side) {
     return side == Side::Left || side == Side::Right;
 }

@@ -51,11 +51,6 @@ Point AttachPointOf(const assoziation& end) {
     return connector.attach;
 }
 
-constexpr bool Opposite(Side one, Side other) {
-    return IsValid(one) && IsValid(other) && one != other &&
-           IsTopOrBottom(one) == IsTopOrBottom(other);
-}
-
 // A side seen from its middle: how far out a point lies, and how far along a clockwise walk.
 struct SideView {
     Point middle;
@@ -94,7 +89,7 @@ std::tuple<int, int, int> TurnOf(const SideView& view, const assoziation& end) {
     const int way = (aside > 0) - (aside < 0);
     // A Z-shaped line turns halfway to the facing side, an L-shaped one where its partner is.
     const int ahead = view.Ahead(meets);
-    const int turns = Opposite(end.side, partner.side) && ahead > 0 ? ahead / 2 : ahead;
+    const int turns = AreOpposite(end.side, partner.side) && ahead > 0 ? ahead / 2 : ahead;
     return {way, way < 0 ? turns : -turns, aside};
 }
 

@@ -125,24 +125,14 @@ Path BentByItself(assoziation& end) {
     path.bend = ComputeBendPoint(end.side, path.Stub(), partner.side, path.PartnerStub());
     path.partnerBend = ComputeBendPoint(partner.side, path.PartnerStub(), end.side, path.Stub());
     path.horizontal = IsTopOrBottom(end.side);
-    const bool facing = end.side != partner.side && path.horizontal == IsTopOrBottom(partner.side);
     const bool turnsAtMiddle =
         Along(path.bend, path.horizontal) == Along(path.Stub(), path.horizontal) &&
         Across(path.bend, path.horizontal) == Across(path.partnerBend, path.horizontal);
     const int middle = path.Middle();
-    path.zShaped = facing && turnsAtMiddle && path.bend != path.partnerBend &&
-                   Across(path.Near(), path.horizontal) < middle &&
+    path.zShaped = AreOpposite(end.side, partner.side) && turnsAtMiddle &&
+                   path.bend != path.partnerBend && Across(path.Near(), path.horizontal) < middle &&
                    middle < Across(path.Far(), path.horizontal);
     return path;
-}
-
-// Each association once: through the end in the lower table, or the earlier end in one table.
-bool IsFirstOfPair(const assoziation& end) {
-    const assoziation& partner = *end.GetPartner();
-    const tabelle& table = end.GetTable();
-    if (&table != &partner.GetTable()) return table.GetDepth() < partner.GetTable().GetDepth();
-    const auto isEither = [&](const assoziation& any) { return &any == &end || &any == &partner; };
-    return table.GetEnds().FindFirst(isEither) == &end;
 }
 
 using Hub = std::pair<const tabelle*, Side>;
@@ -293,7 +283,7 @@ void erdmodell::SeparateSharedLines(const LabelStyle& style) {
     std::vector<Path> paths;
     for (tabelle& table : tables_) {
         for (assoziation& end : table.ends_) {
-            if (end.HasOtherEnd() && IsFirstOfPair(end)) paths.push_back(BentByItself(end));
+            if (end.HasOtherEnd() && end.IsFirstOfPair()) paths.push_back(BentByItself(end));
         }
     }
     Sets middles(paths.size());

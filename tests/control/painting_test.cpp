@@ -226,6 +226,7 @@ protected:
 TEST_F(SharedLines, ZShapedLinesTurnOnLinesOfTheirOwn) {
     Load(AlphaToBeta({.associationView = 1}, {9, 11}, 3));
     const Picture picture = Picture::Repainted(Window());
+    SaveScreenshot("shared_lines", picture);
     // Below Alpha's stubs and above Beta's, between Alpha's leftmost end and Beta's rightmost.
     const RECT between = {265, 185, 465, 415};
     EXPECT_EQ(CountHorizontalLines(picture.Part(between), 100), 3);
