@@ -1,5 +1,7 @@
 // The commands that create, delete and remove, and the popup menu's numbers for all of them.
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "control/velk_ctrl.h"
 #include "resources/resource.h"
@@ -83,7 +85,7 @@ bool CVelkCtrl::deletetable() {
 
 bool CVelkCtrl::OnDeleteTable() {
     if (!ConfirmDeletion(Message::ConfirmDeleteTables)) return false;
-    document_.DeleteSelectedTables(TableRemoval::FromSchema);
+    RecalcTableSizes(document_.DeleteSelectedTables(TableRemoval::FromSchema));
     FinishDeletion();
     return true;
 }
@@ -94,7 +96,7 @@ bool CVelkCtrl::deleteassociation() {
 
 bool CVelkCtrl::OnDeleteAssociation() {
     if (!ConfirmDeletion(Message::ConfirmDeleteAssociations)) return false;
-    document_.DeleteSelectedAssociations();
+    RecalcTableSizes(document_.DeleteSelectedAssociations());
     FinishDeletion();
     return true;
 }
@@ -115,7 +117,7 @@ void CVelkCtrl::OnRemoveTable() {
     if (std::ranges::any_of(document_.GetSelectedTables(), &tabelle::HasUnreportedChanges)) {
         ShowWarning(Message::ChangedTableStays);
     } else if (ConfirmDeletion(Message::ConfirmRemoveTables)) {
-        document_.DeleteSelectedTables(TableRemoval::FromDiagram);
+        RecalcTableSizes(document_.DeleteSelectedTables(TableRemoval::FromDiagram));
         FinishDeletion();
     }
 }
@@ -138,8 +140,9 @@ void CVelkCtrl::DeleteSelection() {
     if (!ConfirmDeletion(Message::ConfirmDeleteSelection, MB_DEFBUTTON1)) return;
     const BusyScope busy(*this);
     document_.DeleteSelectedFields();
-    document_.DeleteSelectedTables(TableRemoval::FromSchema);
-    document_.DeleteSelectedAssociations();
+    std::vector<tabelle*> left = document_.DeleteSelectedTables(TableRemoval::FromSchema);
+    std::ranges::copy(document_.DeleteSelectedAssociations(), std::back_inserter(left));
+    RecalcTableSizes(left);
     FinishDeletion();
 }
 

@@ -42,12 +42,13 @@ void Pointer::DragTables(Point point) {
     BeginDraggingTables();
     control_.SetModifiedFlag();
     if (const Point pixels = point - mouse_.GetPrevious(); pixels != Point{}) {
-        for (tabelle* table : document_.GetSelectedTables()) {
+        const std::vector<tabelle*> tables = document_.GetSelectedTables();
+        for (tabelle* table : tables) {
             control_.InvalidateTable(*table);
             DragTable(*table, pixels, properties_.raster);
-            control_.RecalcTableSizes(table);
-            control_.InvalidateTable(*table);
         }
+        control_.RecalcTableSizes(tables);
+        for (const tabelle* table : tables) control_.InvalidateTable(*table);
     }
     control_.Autoscroll(point);
 }

@@ -50,7 +50,7 @@ bool Pointer::PutDown(const Gesture& gesture) {
     if (!gesture.draggingTables) return false;
     const bool moved = gesture.kind != Kind::Resize;
     if (moved) DropSelectedTables(document_);
-    for (tabelle* table : document_.GetSelectedTables()) control_.RecalcTableSizes(table);
+    control_.RecalcTableSizes(document_.GetSelectedTables());
     control_.UpdateExtent();
     return moved;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "control/action_queue.h"
@@ -73,6 +74,8 @@ public:
     // view.cpp
     // Brings the geometry of one table, or of all, up to date. Nothing does so by itself.
     void RecalcTableSizes(tabelle* table = nullptr);
+    // Several at once, such as the tables that the user drags, or those that lost lines.
+    void RecalcTableSizes(std::span<tabelle* const> tables);
     // Measures the diagram, and has the scroll bars follow if it has grown or shrunk.
     void UpdateExtent();
     Size GetClientSize() const;

@@ -17,6 +17,10 @@ void CVelkCtrl::RecalcTableSizes(tabelle* table) {
     }
 }
 
+void CVelkCtrl::RecalcTableSizes(std::span<tabelle* const> tables) {
+    document_.UpdateGeometry(tables, {tools_, properties_.shortassonames});
+}
+
 void CVelkCtrl::LayOutAllTables() {
     document_.InvalidateLayouts();
     RecalcTableSizes();

@@ -147,7 +147,6 @@ private:
     std::shared_ptr<UdaList> attributes_ = std::make_shared<UdaList>();
     bool clicked_ = false;
     bool drawsLabel_ = false;  // the label names this end first
-    bool sharesLine_ = false;  // its bends or its label were moved to make room for others
 };
 
 }  // namespace velk

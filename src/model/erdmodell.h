@@ -137,8 +137,9 @@ public:
     const SelectionList& GetFieldSelection() const { return fieldSelection_; }
 
     // A table with unreported changes cannot leave the diagram; it is deselected and stays.
-    void DeleteSelectedTables(TableRemoval removal);
-    void DeleteSelectedAssociations();
+    // Both give the tables that stay and lost lines, each once, to be laid out again.
+    std::vector<tabelle*> DeleteSelectedTables(TableRemoval removal);
+    std::vector<tabelle*> DeleteSelectedAssociations();
 
     // Deselects the tables whose fields were selected, so that they survive. A linked table
     // keeps its fields.
@@ -199,6 +200,9 @@ public:
 
     // tabelle::UpdateGeometry for every table, routing each association once.
     void UpdateGeometry(const LabelStyle& style);
+    // The same for some of the tables: each of their lines, and the lines that it may be in the way
+    // of or that were in its way, are laid out as a layout of all would lay them out.
+    void UpdateGeometry(std::span<tabelle* const> tables, const LabelStyle& style);
 
     // The topmost table under the point, else the lowest one with an end under it.
     tabelle* HitTest(Point point) const;
@@ -258,11 +262,11 @@ private:
     void RetireTable(std::unique_ptr<tabelle> table, Status status);
     void PairEnds(tabelle& table);
     void FaceEndsWithoutSide();
-    // After the lines are routed one by one: those that would share a line are drawn apart.
-    void SeparateSharedLines(const LabelStyle& style);
-    // Whether a line of the table shares a side with another, or did, so that moving the table
-    // may draw lines apart or together.
-    bool MayShareLines(const tabelle& table) const;
+    // After the lines of the tables are routed one by one: those that would share a line, or
+    // whose labels would cover each other, are drawn apart, together with every line that shares
+    // a side of a table with them.
+    void SeparateSharedLines(std::span<tabelle* const> tables, const LabelStyle& style);
+    void LayOutTogether(const std::vector<assoziation*>& lines, const LabelStyle& style);
     void TakeId(ElementId id);  // raises the counter to it, but never lowers it
     void CenterOn(PointF pixel, Size client);
 

@@ -1,5 +1,7 @@
 // Selecting in the document, which keeps the selected tables on top, and deleting the selection.
 #include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "model/erdmodell.h"
 
@@ -9,6 +11,14 @@ namespace {
 assoziation* FirstDeletableEnd(const tabelle& table) {
     return table.GetEnds().FindFirst(
         [](const assoziation& end) { return end.IsSelected() && !end.IsCollapsed(); });
+}
+
+// Each once; the order does not matter to a layout.
+std::vector<tabelle*> Unique(std::vector<tabelle*> tables) {
+    std::ranges::sort(tables);
+    const auto [from, to] = std::ranges::unique(tables);
+    tables.erase(from, to);
+    return tables;
 }
 
 }  // namespace
@@ -77,28 +87,47 @@ bool erdmodell::HasSelectedAssociation() const {
     return std::ranges::any_of(tables_, FirstDeletableEnd);
 }
 
-void erdmodell::DeleteSelectedTables(TableRemoval removal) {
+std::vector<tabelle*> erdmodell::DeleteSelectedTables(TableRemoval removal) {
     const bool fromDiagram = removal == TableRemoval::FromDiagram;
     const std::size_t unselected = CountUnselectedTables();
     std::vector<std::unique_ptr<tabelle>> selected;
     while (tables_.size() > unselected) selected.push_back(tables_.ExtractAt(tables_.size() - 1));
 
+    std::vector<std::unique_ptr<tabelle>> leaving;
     for (std::unique_ptr<tabelle>& table : selected) {
         table->SetSelected(false);
         if (fromDiagram && table->HasUnreportedChanges()) {
             InsertTable(tables_.size(), std::move(table));
         } else {
-            RetireTable(std::move(table), fromDiagram ? Status::Removed : Status::Deleted);
+            leaving.push_back(std::move(table));
         }
     }
+    std::unordered_set<const tabelle*> gone;
+    for (const std::unique_ptr<tabelle>& table : leaving) gone.insert(table.get());
+    std::vector<tabelle*> partners;
+    for (const std::unique_ptr<tabelle>& table : leaving) {
+        for (const assoziation& end : table->GetEnds()) {
+            if (end.HasOtherEnd() && !gone.contains(&end.GetPartner()->GetTable())) {
+                partners.push_back(&end.GetPartner()->GetTable());
+            }
+        }
+    }
+    for (std::unique_ptr<tabelle>& table : leaving) {
+        RetireTable(std::move(table), fromDiagram ? Status::Removed : Status::Deleted);
+    }
+    return Unique(std::move(partners));
 }
 
-void erdmodell::DeleteSelectedAssociations() {
+std::vector<tabelle*> erdmodell::DeleteSelectedAssociations() {
+    std::vector<tabelle*> tables;
     for (tabelle& table : tables_) {
         while (assoziation* end = FirstDeletableEnd(table)) {
+            tables.push_back(&table);
+            if (end->HasOtherEnd()) tables.push_back(&end->GetPartner()->GetTable());
             table.RemoveAssociation(*end, Notice::IfKnown);
         }
     }
+    return Unique(std::move(tables));
 }
 
 void erdmodell::DeleteSelectedFields() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <numeric>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -241,18 +242,6 @@ void MoveLabelsApart(std::vector<Rect>& boxes, bool alongX) {
     for (Rect& box : boxes) move(box, shift);
 }
 
-// The line is drawn where the pass would put it.
-bool IsWhereItRuns(const Path& path) {
-    return path.bend == path.end->GetConnector().bend &&
-           path.partnerBend == path.Partner().GetConnector().bend;
-}
-
-// Its label was moved apart from the others of its group, and nothing has laid it out since.
-bool IsLaidOut(const Path& path) {
-    return IsWhereItRuns(path) && path.end->GetLabel().overLines &&
-           path.Partner().GetLabel().overLines;
-}
-
 // The rectangles of both ends, to compare and to repaint.
 std::array<Rect, 8> RectsOf(const assoziation& end, Zoom zoom) {
     std::array<Rect, 8> rects;
@@ -261,63 +250,114 @@ std::array<Rect, 8> RectsOf(const assoziation& end, Zoom zoom) {
     return rects;
 }
 
-}  // namespace
-
-// Lines can only come to share a line where they leave one side of a table, so a table whose lines
-// each have both of their sides to themselves leaves everything else as it is.
-bool erdmodell::MayShareLines(const tabelle& table) const {
-    const auto sideShared = [](const assoziation& end) {
-        const auto other = [&](const assoziation& any) {
-            return &any != &end && any.side == end.side && any.HasOtherEnd();
-        };
-        return end.GetTable().GetEnds().FindFirst(other) != nullptr;
-    };
-    return std::ranges::any_of(table.ends_, [&](const assoziation& end) {
-        if (!end.HasOtherEnd()) return false;
-        const assoziation& partner = *end.partner_;
-        return end.sharesLine_ || partner.sharesLine_ || sideShared(end) || sideShared(partner);
-    });
+// The end through which a line is taken, and the order of lines that does not depend on where
+// the tables lie in the drawing order: ids stay from one load to the next.
+assoziation* LineOf(assoziation& end) {
+    return end.IsFirstOfPair() ? &end : end.GetPartner();
 }
 
-void erdmodell::SeparateSharedLines(const LabelStyle& style) {
-    std::vector<Path> paths;
-    for (tabelle& table : tables_) {
-        for (assoziation& end : table.ends_) {
-            if (end.HasOtherEnd() && end.IsFirstOfPair()) paths.push_back(BentByItself(end));
+int OrderOf(const assoziation& line) {
+    return std::min(line.GetId().value, line.GetPartner()->GetId().value);
+}
+
+// Where two lines leave one side of one table, each can be in the other's way: the lines that
+// are joined so, one side after another, are laid out together.
+class Neighbourhoods {
+public:
+    std::vector<assoziation*> Around(assoziation& seed) {
+        std::vector<assoziation*> lines;
+        if (!seen_.insert(&seed).second) return lines;
+        lines.push_back(&seed);
+        for (std::size_t next = 0; next < lines.size(); ++next) {
+            const assoziation& line = *lines[next];
+            for (const assoziation* end :
+                 std::array<const assoziation*, 2>{&line, line.GetPartner()}) {
+                if (!hubs_.insert(HubOf(*end)).second) continue;
+                for (assoziation& other : end->GetTable().GetEnds()) {
+                    if (other.side != end->side || !other.HasOtherEnd()) continue;
+                    if (assoziation* found = LineOf(other); seen_.insert(found).second) {
+                        lines.push_back(found);
+                    }
+                }
+            }
+        }
+        std::ranges::sort(lines, {}, [](const assoziation* line) { return OrderOf(*line); });
+        return lines;
+    }
+
+private:
+    std::set<const assoziation*> seen_;
+    std::set<Hub> hubs_;
+};
+
+bool ShareAHub(const assoziation& one, const assoziation& other) {
+    const std::array<Hub, 2> hubs = {HubOf(other), HubOf(*other.GetPartner())};
+    return std::ranges::find(hubs, HubOf(one)) != hubs.end() ||
+           std::ranges::find(hubs, HubOf(*one.GetPartner())) != hubs.end();
+}
+
+// A label that lies over that of an earlier line from one of its sides moves along its own line,
+// the shorter way past it, and keeps that way past any other.
+void MoveLabelsOffEachOther(const std::vector<Path>& paths, std::vector<Label>& labels) {
+    for (std::size_t placed = 1; placed < paths.size(); ++placed) {
+        Label& label = labels[placed];
+        Rect& box = label.box;
+        const bool alongX = paths[placed].LabelMovesAlongX();
+        int way = 0;
+        for (bool clear = false; !clear;) {
+            clear = true;
+            for (std::size_t other = 0; other < placed; ++other) {
+                const Rect& below = labels[other].box;
+                if (!ShareAHub(*paths[placed].end, *paths[other].end) || !box.Overlaps(below)) {
+                    continue;
+                }
+                const int forward = alongX ? below.right - box.left : below.bottom - box.top;
+                const int backward = alongX ? below.left - box.right : below.top - box.bottom;
+                if (way == 0) way = forward <= -backward ? 1 : -1;
+                const int by = way > 0 ? forward : backward;
+                box = alongX ? Rect{box.left + by, box.top, box.right + by, box.bottom}
+                             : Rect{box.left, box.top + by, box.right, box.bottom + by};
+                label.overLines = true;
+                clear = false;
+            }
         }
     }
+}
+
+}  // namespace
+
+void erdmodell::SeparateSharedLines(std::span<tabelle* const> tables, const LabelStyle& style) {
+    Neighbourhoods neighbourhoods;
+    for (tabelle* table : tables) {
+        for (assoziation& end : table->ends_) {
+            if (!end.HasOtherEnd()) continue;
+            std::vector<assoziation*> lines = neighbourhoods.Around(*LineOf(end));
+            // A line alone on both of its sides was laid out as it was routed.
+            if (lines.size() > 1) LayOutTogether(lines, style);
+        }
+    }
+}
+
+void erdmodell::LayOutTogether(const std::vector<assoziation*>& lines, const LabelStyle& style) {
+    std::vector<Path> paths;
+    for (assoziation* line : lines) paths.push_back(BentByItself(*line));
     Sets middles(paths.size());
     JoinSharedMiddles(paths, zoom_, middles);
     for (std::vector<std::size_t>& group : middles.Groups()) SpaceMiddles(paths, std::move(group));
-    Sets labels = LabelSets(paths, middles);
-    std::vector<std::vector<std::size_t>> labelGroups = labels.Groups();
 
-    // A group that none of its lines has left since it was laid out keeps its labels, so that
-    // moving one table measures the labels of its own lines, not those of the whole diagram.
-    std::vector<bool> grouped(paths.size());
-    std::vector<bool> settled(paths.size());
-    std::erase_if(labelGroups, [&](const std::vector<std::size_t>& group) {
-        const bool kept =
-            std::ranges::all_of(group, [&](std::size_t i) { return IsLaidOut(paths[i]); });
-        for (const std::size_t i : group) grouped[i] = true, settled[i] = kept;
-        return kept;
-    });
-    // Lines that are on their own, and were on their own before, stay as they were routed.
-    std::vector<std::pair<std::size_t, std::array<Rect, 8>>> reworked;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const Path& path = paths[i];
+    std::vector<std::array<Rect, 8>> before;
+    for (const Path& path : paths) {
         assoziation& end = *path.end;
         assoziation& partner = *end.partner_;
-        if (settled[i] || (!grouped[i] && !end.sharesLine_ && IsWhereItRuns(path))) continue;
-        reworked.emplace_back(i, RectsOf(end, zoom_));
+        before.push_back(RectsOf(end, zoom_));
         end.connector_.bend = path.bend;
         partner.connector_.bend = path.partnerBend;
         ComputeHitRects(end.connector_, path.partnerBend, zoom_);
         ComputeHitRects(partner.connector_, path.bend, zoom_);
         end.LayoutLabel(style);
-        end.sharesLine_ = partner.sharesLine_ = grouped[i];
     }
-    for (const std::vector<std::size_t>& group : labelGroups) {
+    Sets labels = LabelSets(paths, middles);
+    for (const std::vector<std::size_t>& group : labels.Groups()) {
         std::vector<Rect> boxes(group.size());
         std::ranges::transform(group, boxes.begin(),
                                [&](std::size_t i) { return paths[i].end->label_.box; });
@@ -329,10 +369,17 @@ void erdmodell::SeparateSharedLines(const LabelStyle& style) {
             end.partner_->label_ = end.label_;
         }
     }
-    for (const auto& [i, before] : reworked) {
+    std::vector<Label> placed;
+    for (const Path& path : paths) placed.push_back(path.end->label_);
+    MoveLabelsOffEachOther(paths, placed);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        paths[i].end->label_ = paths[i].end->partner_->label_ = placed[i];
+    }
+
+    for (std::size_t i = 0; i < paths.size(); ++i) {
         const std::array<Rect, 8> after = RectsOf(*paths[i].end, zoom_);
-        if (after == before) continue;
-        for (const Rect& rect : before) host_.InvalidateArea(rect);
+        if (after == before[i]) continue;
+        for (const Rect& rect : before[i]) host_.InvalidateArea(rect);
         for (const Rect& rect : after) host_.InvalidateArea(rect);
     }
 }

@@ -110,7 +110,8 @@ void tabelle::CalcLayout() {
 void tabelle::UpdateGeometry(const LabelStyle& style) {
     PlaceAnchors();
     for (assoziation& end : ends_) end.Route(style);
-    if (document_.MayShareLines(*this)) document_.SeparateSharedLines(style);
+    tabelle* const self = this;
+    document_.SeparateSharedLines({&self, 1}, style);
 }
 
 void tabelle::PlaceAnchors() {

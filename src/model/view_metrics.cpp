@@ -1,6 +1,8 @@
 // The geometry of the whole diagram: its layout and extent, hit testing and centring.
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "model/erdmodell.h"
 
@@ -26,14 +28,25 @@ void erdmodell::InvalidateLayouts() {
 }
 
 void erdmodell::UpdateGeometry(const LabelStyle& style) {
-    for (tabelle& table : tables_) {
-        table.PlaceAnchors();
-        for (assoziation& end : table.GetEnds()) {
+    std::vector<tabelle*> all;
+    for (tabelle& table : tables_) all.push_back(&table);
+    UpdateGeometry(all, style);
+}
+
+void erdmodell::UpdateGeometry(std::span<tabelle* const> tables, const LabelStyle& style) {
+    const std::unordered_set<const tabelle*> laidOut(tables.begin(), tables.end());
+    for (tabelle* table : tables) table->PlaceAnchors();
+    for (tabelle* table : tables) {
+        for (assoziation& end : table->GetEnds()) {
+            // A line between two of the tables is routed once, from the one that lies higher.
             const assoziation* partner = end.GetPartner();
-            if (partner && partner->GetTable().depth_ <= table.depth_) end.Route(style);
+            if (!partner) continue;
+            const tabelle& other = partner->GetTable();
+            if (other.depth_ > table->depth_ && laidOut.contains(&other)) continue;
+            end.Route(style);
         }
     }
-    SeparateSharedLines(style);
+    SeparateSharedLines(tables, style);
 }
 
 tabelle* erdmodell::HitTest(Point point) const {

@@ -297,8 +297,16 @@ struct Layout {
     const char* name;
     std::vector<Place> tables;
     std::vector<Link> links;
-    int pairs = 1;  // of each association
+    int pairs = 1;                         // of each association
+    std::vector<std::string> fields = {};  // of each association, at both ends; else numbered
 };
+
+const std::vector<Layout::Place> kOrderTable = {
+    {1, {12, 8}, {12, 12}}, {2, {0.5F, 7}},  {3, {0.5F, 11.5F}}, {4, {24, 7}},
+    {5, {24, 11.5F}},       {6, {0.5F, 15}}, {7, {24, 15}},      {8, {10, 1}},
+    {9, {17, 1}},           {10, {10, 20}},  {11, {17, 20}}};
+const std::vector<Layout::Link> kOrderLinks = {{1, 2}, {1, 3}, {1, 4}, {1, 5},  {1, 6},
+                                               {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 11}};
 
 const Layout kSharedLines[] = {
     {"ThreeStraightDown", {{1, {6, 1}}, {2, {6, 11}}}, {{1, 2}, {1, 2}, {1, 2}}},
@@ -309,19 +317,14 @@ const Layout kSharedLines[] = {
     {"TwoDownFarRight", {{1, {6, 1}}, {2, {12, 11}}}, {{1, 2}, {1, 2}}},
     {"ThreeAcrossDown", {{1, {1, 4}, {10, 10}}, {2, {13, 7}}}, {{1, 2}, {1, 2}, {1, 2}}},
     {"ThreeAcrossUp", {{1, {1, 4}, {10, 10}}, {2, {13, 2}}}, {{1, 2}, {1, 2}, {1, 2}}},
-    {"OrderTable",
-     {{1, {12, 8}, {12, 12}},
-      {2, {0.5F, 7}},
-      {3, {0.5F, 11.5F}},
-      {4, {24, 7}},
-      {5, {24, 11.5F}},
-      {6, {0.5F, 15}},
-      {7, {24, 15}},
-      {8, {10, 1}},
-      {9, {17, 1}},
-      {10, {10, 20}},
-      {11, {17, 20}}},
-     {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 11}}},
+    {"OrderTable", kOrderTable, kOrderLinks},
+    // Labels of lines that leave one side, as wide as their names make them.
+    {"OrderTableWithItsNames",
+     kOrderTable,
+     kOrderLinks,
+     1,
+     {"billtoaddressid", "shiptoaddressid", "creditcardid", "shipmethodid", "territoryid",
+      "customerid", "salespersonid", "currencyrateid", "storeid", "contactid"}},
 };
 
 class SharedLines : public DocumentTest {
@@ -341,14 +344,21 @@ protected:
         for (const auto [from, to] : layout.links) {
             tabelle& own = *document.FindTable(from);
             tabelle& other = *document.FindTable(to);
-            assoziation& end = End(own, id, id + 1, &Field(own, id));
-            assoziation& partner = End(other, id + 1, id, &Field(other, id + 1));
+            feld& field = Field(own, id);
+            feld& partnerField = Field(other, id + 1);
+            if (const auto link = static_cast<std::size_t>(id - 100) / 2;
+                link < layout.fields.size()) {
+                field.name = partnerField.name = layout.fields[link];
+            }
+            assoziation& end = End(own, id, id + 1, &field);
+            assoziation& partner = End(other, id + 1, id, &partnerField);
             for (int pair = 1; pair < layout.pairs; ++pair) {
                 end.InsertPair({&Field(own, 1000 + id + pair), pair});
                 partner.InsertPair({&Field(other, 2000 + id + pair), pair});
             }
             end.name = "from_" + std::to_string(from) + "_" + std::to_string(id);
             partner.name = "to_" + std::to_string(to);
+            if (field.name != "f" + std::to_string(id)) end.name = field.name + "_of_the_order";
             end.side = ChooseSide(own.GetRect(), other.GetRect());
             partner.side = ChooseSide(other.GetRect(), own.GetRect());
             id += 2;
