@@ -462,9 +462,10 @@ TEST_F(SharedLines, NoLabelCoversAnotherAndEachStaysByItsLine) {
     }
 }
 
-// Laying out the table that the user moves, into a group, along it and out of it again, draws
-// every line and label where a layout of the whole diagram puts them.
-TEST_F(SharedLines, MovingOneTableDrawsWhatALayoutOfAllDraws) {
+// After each edit the control lays out the tables that it changed: every line and label is then
+// where a layout of the whole diagram puts it. Tables are moved into a group, along it and out of
+// it again, alone and together, labels change their width, and lines and tables go.
+TEST_F(SharedLines, EachEditDrawsWhatALayoutOfAllDraws) {
     const auto drawn = [&] {
         std::vector<std::tuple<Point, Point, Rect, bool>> lines;
         for (const assoziation* end : Associations()) {
@@ -473,18 +474,75 @@ TEST_F(SharedLines, MovingOneTableDrawsWhatALayoutOfAllDraws) {
         }
         return lines;
     };
+    using Tables = std::vector<tabelle*>;
+    const auto move = [&](Tables tables, PointF by) {
+        for (tabelle* table : tables) {
+            table->position = {table->position.x + by.x, table->position.y + by.y};
+            table->SetLayoutDirty();
+        }
+        return tables;
+    };
+    const auto rename = [&](int table, std::string name) {
+        tabelle& own = *document.FindTable(table);
+        own.GetFields()[0].name = std::move(name);
+        return Tables{&own};
+    };
+    const auto select = [&](int table) {
+        document.BringToFront(*document.FindTable(table));
+        return document.DeleteSelectedTables(TableRemoval::FromSchema);
+    };
+    const struct {
+        const char* name;
+        std::function<Tables()> edit;
+    } edits[] = {
+        {"partner moved right",
+         [&] {
+             return move({document.FindTable(2)}, {3, 0});
+         }},
+        {"partner moved up",
+         [&] {
+             return move({document.FindTable(2)}, {0, -4});
+         }},
+        {"partner moved left",
+         [&] {
+             return move({document.FindTable(2)}, {-6, 1});
+         }},
+        {"partner moved away",
+         [&] {
+             return move({document.FindTable(2)}, {30, 30});
+         }},
+        {"partner moved back",
+         [&] {
+             return move({document.FindTable(2)}, {-27, -27});
+         }},
+        {"both moved",
+         [&] {
+             return move(document.GetSelectedTables(), {2, 3});
+         }},
+        {"field renamed longer", [&] { return rename(1, "billtoaddressid_of_the_order"); }},
+        {"field renamed shorter", [&] { return rename(1, "b"); }},
+        {"partner's field renamed", [&] { return rename(2, "addressid_of_the_address"); }},
+        {"association deleted",
+         [&] {
+             document.FindTable(1)->GetEnds()[1].Select();
+             return document.DeleteSelectedAssociations();
+         }},
+        {"partner deleted", [&] { return select(2); }},
+    };
     for (const Layout& layout : kSharedLines) {
-        Build(layout, 42, AssociationView::FieldPairs);
-        tabelle& moved = *document.FindTable(2);
-        for (const PointF by :
-             {PointF{3, 0}, PointF{0, -4}, PointF{-6, 1}, PointF{30, 30}, PointF{-27, -27}}) {
-            moved.position = {moved.position.x + by.x, moved.position.y + by.y};
-            moved.SetLayoutDirty();
-            moved.UpdateGeometry({measurer, 8});
-            const auto afterTheMove = drawn();
-            document.InvalidateLayouts();
-            document.UpdateGeometry({measurer, 8});
-            EXPECT_EQ(afterTheMove, drawn()) << layout.name << " moved by " << by.x << ", " << by.y;
+        for (const int zoom : {21, 42}) {
+            Build(layout, zoom, AssociationView::FieldPairs);
+            document.BringToFront(*document.FindTable(2));
+            document.BringToFront(*document.FindTable(1));
+            for (const auto& [name, edit] : edits) {
+                const Tables changed = edit();
+                document.UpdateGeometry(changed, {measurer, 8});
+                const auto afterTheEdit = drawn();
+                document.InvalidateLayouts();
+                document.UpdateGeometry({measurer, 8});
+                EXPECT_EQ(afterTheEdit, drawn())
+                    << layout.name << " at zoom " << zoom << ": " << name;
+            }
         }
     }
 }
