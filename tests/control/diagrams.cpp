@@ -1,6 +1,7 @@
 #include "control/diagrams.h"
 
 #include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -101,26 +102,109 @@ Schema LeftToTheControl(General general, std::optional<int> side, int slot) {
 }
 
 void Store(Schema& schema, const Events& report) {
+    constexpr int kDeleted = 3;
+    constexpr int kRemoved = 4;
+    const auto gone = [](const Event& event) {
+        const int status = event["status"].Int();
+        return status == kDeleted || status == kRemoved;
+    };
+    const auto table = [&](int id) { return std::ranges::find(schema.tables, id, &Table::id); };
+    const auto association = [&](int id) {
+        return std::ranges::find_if(schema.associations, [&](const Association& a) {
+            return a.id == id || a.childId == id;
+        });
+    };
     const Event general = report.Named("SetDBgeneral").Only();
     schema.general.nullX = general["nullx"].Float();
     schema.general.nullY = general["nully"].Float();
     schema.general.zoom = general["zoom"].Int();
     for (const Event& placement : report.Named("SetDBfile2")) {
-        Table& table = *std::ranges::find(schema.tables, placement["tab_id"].Int(), &Table::id);
-        table.x = placement["x"].Float();
-        table.y = placement["y"].Float();
-        table.width = placement["tabwidth"].Float();
-        table.height = placement["tabheight"].Float();
+        const auto placed = table(placement["tab_id"].Int());
+        if (placed == schema.tables.end()) continue;
+        if (gone(placement)) {
+            std::erase_if(schema.associations, [&](const Association& a) {
+                return a.parent.table == placed->id || a.child.table == placed->id;
+            });
+            schema.tables.erase(placed);
+            continue;
+        }
+        placed->x = placement["x"].Float();
+        placed->y = placement["y"].Float();
+        placed->width = placement["tabwidth"].Float();
+        placed->height = placement["tabheight"].Float();
+    }
+    for (const Event& named : report.Named("SetDBfield1")) {
+        const auto owner = table(named["tab_id"].Int());
+        if (owner == schema.tables.end()) continue;
+        const auto field = std::ranges::find(owner->fields, named["field_id"].Int(), &Field::id);
+        if (field != owner->fields.end()) field->name = named["fieldname"].Text();
     }
     for (const Event& reported : report.Named("SetDBassociation")) {
         const int id = reported["asso_id"].Int();
-        Association& association = *std::ranges::find_if(
-            schema.associations,
-            [&](const Association& a) { return a.id == id || a.childId == id; });
-        End& end = association.id == id ? association.parent : association.child;
+        const auto found = association(id);
+        if (found == schema.associations.end()) continue;
+        if (gone(reported)) {
+            schema.associations.erase(found);
+            continue;
+        }
+        End& end = found->id == id ? found->parent : found->child;
         end.side = reported["side"].Int();
         end.slot = reported["position"].Int();
+        if (found->id == id) found->name = reported["assoname"].Text();
     }
+}
+
+Schema OrderWithTenNeighbours(General general) {
+    struct Neighbour {
+        const char* name;
+        PointF position;
+        const char* key;         // in the order table
+        const char* partnerKey;  // in the neighbour
+    };
+    const Neighbour neighbours[] = {
+        {"customer", {0.6F, 4.1F}, "customerid", "customerid"},
+        {"address", {0.5F, 8.2F}, "billtoaddressid", "addressid"},
+        {"shipmethod", {19.6F, 3.8F}, "shipmethodid", "shipmethodid"},
+        {"creditcard", {19.3F, 8.1F}, "creditcardid", "creditcardid"},
+        {"salesperson", {0.8F, 11.6F}, "salespersonid", "businessentityid"},
+        {"territory", {19.5F, 11.7F}, "territoryid", "territoryid"},
+        {"currencyrate", {8.3F, 0.6F}, "currencyrateid", "currencyrateid"},
+        {"shiptoaddress", {14.2F, 0.4F}, "shiptoaddressid", "addressid"},
+        {"orderdetail", {8.1F, 14.3F}, "salesorderid", "salesorderid"},
+        {"orderreason", {14.4F, 14.1F}, "salesorderid", "salesorderid"},
+    };
+    Schema schema = {.general = general,
+                     .tables = {{.id = 1,
+                                 .name = "salesorder",
+                                 .x = 10,
+                                 .y = 5.2F,
+                                 .width = 12,
+                                 .height = 12,
+                                 .fields = {{11, "salesorderid"}}}}};
+    int id = 100;
+    for (const auto& [name, position, key, partnerKey] : neighbours) {
+        const int table = static_cast<int>(schema.tables.size()) + 1;
+        std::vector<Field>& ownFields = schema.tables.front().fields;
+        auto field = std::ranges::find(ownFields, key, &Field::name);
+        if (field == ownFields.end()) {
+            ownFields.push_back({ownFields.back().id + 1, key});
+            field = std::prev(ownFields.end());
+        }
+        const int fieldId = field->id;
+        schema.tables.push_back(
+            {.id = table,
+             .name = name,
+             .x = position.x,
+             .y = position.y,
+             .fields = {{table * 10, partnerKey}, {table * 10 + 1, "modifieddate", "date"}}});
+        schema.associations.push_back(
+            {.id = id,
+             .name = std::string("order_") + name,
+             .parent = {.table = 1, .pairs = {{fieldId}}, .side = -1, .slot = -1},
+             .child = {.table = table, .pairs = {{table * 10}}, .side = -1, .slot = -1}});
+        id += 2;
+    }
+    return schema;
 }
 
 namespace {

@@ -32,8 +32,16 @@ Schema AlphaToBeta(General general, PointF beta, int count, bool across = false,
 // (the parent's right and the child's left).
 Schema LeftToTheControl(General general, std::optional<int> side, int slot);
 
+// An order table with ten neighbours, two or three on each of its sides, each joined to it by one
+// field pair, with the names that such a schema gives its keys. Sides and slots are left to the
+// control; the order table is table 1 at (10, 5.2), 12 units wide and high. At the zoom of 42 it
+// all fits into the container's frame.
+Schema OrderWithTenNeighbours(General general);
+
 // What a container that keeps no layout of its own does with a report: it stores the settings, the
-// places and sizes of the tables, and the sides and slots of the ends.
+// places and sizes of the tables, the sides and slots of the ends and the names of fields and ends,
+// and drops the tables and associations that were deleted or removed, with the associations of
+// such tables.
 void Store(Schema& schema, const Events& report);
 
 // What the container reads back of the view, from SetDBgeneral.

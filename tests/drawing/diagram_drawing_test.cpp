@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "control/diagrams.h"
 #include "drawing/gdi.h"
 #include "drawing/scene.h"
 #include "model/fake_host.h"
@@ -391,6 +392,85 @@ TEST(DrawingTools, PensAndFontsFollowTheZoom) {
         LOGBRUSH brush{};
         GetObjectA(tools.GetBackgroundBrush(), sizeof brush, &brush);
         EXPECT_EQ(brush.lbColor, c.background);
+    }
+}
+
+// The order table with ten neighbours as a load builds it, laid out with the control's fonts.
+class OrderTableLabels : public testing::Test {
+protected:
+    void LayOut(int zoom, AssociationView view) {
+        document.Clear();
+        document.SetZoom(zoom);
+        document.associationView = view;
+        tools.CreateTools(document.printScale, {zoom}, false);
+        const Schema schema = OrderWithTenNeighbours({.zoom = zoom, .printScale = zoom});
+        for (const Table& t : schema.tables) {
+            tabelle& table = document.AddTable(t.name, t.dumpName, t.id);
+            table.position = {t.x, t.y};
+            table.size = {t.width, t.height};
+            for (const test::Field& f : t.fields) {
+                table.CreateField(f.id, f.name, f.type, f.id, kUnknown);
+            }
+        }
+        for (const Association& a : schema.associations) {
+            for (const auto& [end, id, partnerId] :
+                 {std::tuple(&a.parent, a.id, a.childId), std::tuple(&a.child, a.childId, a.id)}) {
+                tabelle& table = *document.FindTable(end->table);
+                assoziation& own = table.AddAssociation(id, partnerId);
+                own.name = a.name;
+                own.side = static_cast<Side>(end->side.value_or(-1));
+                own.slot = end->slot;
+                own.pairs = {FieldPair{table.FindField(end->pairs.front().field)}};
+            }
+        }
+        document.LinkAssociations(false);
+        document.UpdateGeometry({tools, 8});
+    }
+
+    FakeHost host;
+    erdmodell document{host};
+    debugger trace;
+    zeichenmittel tools{trace};
+};
+
+std::string LabelText(const assoziation& end, AssociationView view) {
+    std::string text;
+    for (const std::string& line : end.GetLabelLines(view, 8)) text += "\"" + line + "\" ";
+    return text;
+}
+
+// Where lines leave one side of a table, each label can be read whole: its texts fit its box, and
+// no label of another line from that side covers it.
+TEST_F(OrderTableLabels, EveryLabelOfASideOfTheOrderTableIsWhole) {
+    for (const AssociationView view : {AssociationView::FieldPairs, AssociationView::Names}) {
+        for (const int zoom : {21, 42, 200}) {
+            LayOut(zoom, view);
+            SaveScreenshot("order-table-labels-" + std::to_string(static_cast<int>(view)) + "-" +
+                               std::to_string(zoom),
+                           Picture::Drawn({1000 * zoom / 42, 740 * zoom / 42}, [&](HDC dc) {
+                               DrawDiagram({dc,
+                                            {0, 0, 1000 * zoom / 42, 740 * zoom / 42},
+                                            document,
+                                            tools,
+                                            {.shortNameLength = 8}});
+                           }));
+            const auto& ends = document.FindTable(1)->GetEnds();
+            for (std::size_t one = 0; one < ends.size(); ++one) {
+                const assoziation& end = ends[one];
+                const Rect& box = end.GetLabel().box;
+                const std::string where = "view " + std::to_string(static_cast<int>(view)) +
+                                          " at zoom " + std::to_string(zoom) + ": " +
+                                          LabelText(end, view);
+                for (const std::string& line : end.GetLabelLines(view, 8)) {
+                    EXPECT_LE(tools.Width(line), box.Width()) << where;
+                }
+                for (std::size_t other = one + 1; other < ends.size(); ++other) {
+                    if (ends[other].side != end.side) continue;
+                    EXPECT_FALSE(box.Overlaps(ends[other].GetLabel().box))
+                        << where << "covers " << LabelText(ends[other], view);
+                }
+            }
+        }
     }
 }
 

@@ -1,0 +1,213 @@
+// What the control shows right after an edit: what a layout of the whole diagram draws, and what
+// a container that stores the report of the edit and loads it afresh the next day draws.
+#include <functional>
+#include <string>
+
+#include "control/diagrams.h"
+#include "resources/dialogs/association.h"
+#include "resources/dialogs/field.h"
+#include "resources/dialogs/table.h"
+
+namespace velk::test {
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+
+// A diagram, and what the edits work on in it. Positions are in units, sizes in size units.
+struct Sample {
+    const char* name;
+    std::function<Schema(const General&)> schema;
+    int table;  // of the field that a label shows
+    int field;
+    const char* longer;  // a longer name for it
+    int partnerTable;    // at the other end of the field's association
+    int partnerField;
+    const char* partnerLonger;
+    int association;  // the parent end of the field's association
+    int groupTable;   // a table whose line shares a side with others, or 0
+    bool nested;      // three nested Z-shaped lines from table 1's right side to table 2's left
+};
+
+const Sample kSamples[] = {
+    {"order-table", OrderWithTenNeighbours, 1, 13, "billtoaddressid_of_the_order", 3, 30,
+     "addressid_of_the_address", 102, 3, false},
+    {"nested-z-shapes",
+     [](const General& general) {
+         return AlphaToBeta(general, {13, 7}, 3, true);
+     },
+     1, 100, "F1_with_a_much_longer_name", 2, 200, "F2_with_a_much_longer_name", 100, 0, true},
+};
+
+class ShownAndStored;
+
+struct EditCase {
+    const char* name;
+    int associationView;
+    std::function<bool(ShownAndStored&, const Sample&)> edit;  // false where it does not apply
+};
+
+class ShownAndStored : public ControlTest {
+public:
+    ShownAndStored() : ControlTest({.size = SIZE{1000, 740}}) { Put("edit", true); }
+
+    const Schema& Loaded() const { return schema_; }
+    int Zoom() const { return schema_.general.zoom; }
+
+    void RenameField(int table, int field, const std::string& name) {
+        ExpectDialog([&](ModalWindow& dialog) {
+            dialog.Type(IDC_FIELD_NAME, name);
+            dialog.Click(IDOK);
+        });
+        Run("ShowFieldDialog", table, field);
+    }
+
+    void RenameFieldInTableDialog(int table, int field, const std::string& name) {
+        ExpectDialog([&](ModalWindow& dialog) {
+            ExpectDialog([&](ModalWindow& inner) {
+                inner.Type(IDC_FIELD_NAME, name);
+                inner.Click(IDOK);
+            });
+            dialog.DoubleClick(IDC_TABLE_FIELDS, "    " + FieldName(table, field));
+            dialog.Click(IDOK);
+        });
+        Run("ShowTableDialog", table);
+    }
+
+    void RenameAssociation(int end, const std::string& name) {
+        ExpectDialog([&](ModalWindow& dialog) {
+            dialog.Type(IDC_ASSO_NAME1, name);
+            dialog.Type(IDC_ASSO_NAME2, name);
+            dialog.Click(IDOK);
+        });
+        Run("ShowAssociationDialog", end);
+    }
+
+    // Clicks the header of the table.
+    void SelectTable(int id) {
+        const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
+        const float zoom = static_cast<float>(Zoom());
+        Click(Window(), {static_cast<int>(table.x * zoom) + Zoom() / 3,
+                         static_cast<int>(table.y * zoom) + Zoom() / 6});
+        EXPECT_EQ(Call("GetSelFiles", short{0}), std::to_string(id));
+    }
+
+    // Clicks the end symbol of the middle one of the three lines that leave table 1's right side.
+    void SelectMiddleLine() {
+        const Table& first = schema_.tables.front();
+        const int right = static_cast<int>(first.x * static_cast<float>(Zoom()) +
+                                           first.width * static_cast<float>(kUnit * Zoom()) / 42);
+        const Picture picture = Picture::Repainted(Window());
+        const int x = right + Zoom() / 10 + 2;
+        std::vector<int> lines;  // the first row of each run of black
+        for (int y = 1; y < picture.Height(); ++y) {
+            if (picture.At(x, y) == kBlack && picture.At(x, y - 1) != kBlack) lines.push_back(y);
+        }
+        ASSERT_EQ(lines.size(), 3U) << "at x " << x;
+        Click(Window(), {x, lines[1]});
+        EXPECT_NE(Call("GetSelReferences", short{0}), "");
+    }
+
+    // The case on a settled diagram: one that a fresh load of what it reports brings back.
+    void Check(const Sample& sample, int zoom, const EditCase& c) {
+        schema_ =
+            sample.schema({.zoom = zoom, .printScale = zoom, .associationView = c.associationView});
+        Load(schema_);
+        Store(schema_, Export());
+        Load(schema_);
+        const std::string name =
+            std::string(sample.name) + "-" + std::to_string(zoom) + "-" + c.name;
+        if (!c.edit(*this, sample)) return;
+        VerifyModals();
+        const Picture live = Picture::Repainted(Window());
+        Store(schema_, Export());
+        // The print scale is the zoom: every table is laid out afresh, and nothing else changes.
+        Call("zoomERDsize");
+        const Picture laidOut = Picture::Repainted(Window());
+        Load(schema_);
+        const Picture loaded = Picture::Repainted(Window());
+        SaveScreenshot(name + "-live", live);
+        SaveScreenshot(name + "-laid-out", laidOut);
+        SaveScreenshot(name + "-loaded", loaded);
+        EXPECT_TRUE(SamePictures(live, laidOut)) << name << ": not what a layout of all draws";
+        EXPECT_TRUE(SamePictures(loaded, live)) << name << ": not what the next load shows";
+        EXPECT_TRUE(SamePictures(loaded, laidOut)) << name << ": the layout of all is no load";
+    }
+
+private:
+    std::string FieldName(int table, int field) const {
+        const Table& owner = *std::ranges::find(schema_.tables, table, &Table::id);
+        return std::ranges::find(owner.fields, field, &Field::id)->name;
+    }
+
+    Schema schema_;
+};
+
+const EditCase kEdits[] = {
+    {"field-renamed-longer", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.RenameField(s.table, s.field, s.longer);
+         return true;
+     }},
+    {"field-renamed-shorter", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.RenameField(s.table, s.field, "b");
+         return true;
+     }},
+    {"field-renamed-in-the-table-dialog", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.RenameFieldInTableDialog(s.table, s.field, s.longer);
+         return true;
+     }},
+    {"partner-field-renamed", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.RenameField(s.partnerTable, s.partnerField, s.partnerLonger);
+         return true;
+     }},
+    {"association-renamed", 3,
+     [](ShownAndStored& test, const Sample& s) {
+         test.RenameAssociation(s.association, "the_association_with_a_long_name");
+         return true;
+     }},
+    {"middle-line-deleted", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         if (!s.nested) return false;
+         test.SelectMiddleLine();
+         ExpectMessage(Message::ConfirmDeleteAssociations, IDYES);
+         EXPECT_TRUE(test.Call("deleteassociation"));
+         return true;
+     }},
+    {"middle-line-deleted-with-the-key", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         if (!s.nested) return false;
+         test.SelectMiddleLine();
+         ExpectMessage(Message::ConfirmDeleteSelection, IDYES);
+         TapKey(VK_DELETE);
+         return true;
+     }},
+    {"table-of-a-group-deleted", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         if (s.groupTable == 0) return false;
+         test.SelectTable(s.groupTable);
+         ExpectMessage(Message::ConfirmDeleteTables, IDYES);
+         EXPECT_TRUE(test.Call("deletetable"));
+         return true;
+     }},
+    {"table-view-there-and-back", 2,
+     [](ShownAndStored& test, const Sample&) {
+         test.Put("tableview", 1);
+         test.Put("tableview", 2);
+         return true;
+     }},
+};
+
+// The field pairs are shown, or in the case of the renamed association the names.
+TEST_F(ShownAndStored, AfterEachEditTheLivePictureIsWhatALayoutAndTheNextLoadDraw) {
+    for (const Sample& sample : kSamples) {
+        for (const int zoom : {21, 42}) {
+            for (const EditCase& edit : kEdits) Check(sample, zoom, edit);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velk::test
