@@ -2,9 +2,12 @@
 // labels that would cover each other are moved apart along their lines.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -296,31 +299,61 @@ bool ShareAHub(const assoziation& one, const assoziation& other) {
            std::ranges::find(hubs, HubOf(*one.GetPartner())) != hubs.end();
 }
 
-// A label that lies over that of an earlier line from one of its sides moves along its own line,
-// the shorter way past it, and keeps that way past any other.
-void MoveLabelsOffEachOther(const std::vector<Path>& paths, std::vector<Label>& labels) {
+// Whether the box lies within reach of a segment of the line, from table to table.
+bool IsBeside(const assoziation& line, const Rect& box, Zoom zoom) {
+    const Connector& own = line.GetConnector();
+    const Connector& partner = line.GetPartner()->GetConnector();
+    const Point path[] = {own.attach,   own.stubEnd,     own.bend,
+                          partner.bend, partner.stubEnd, partner.attach};
+    const Rect reach = box.Inflated(zoom.level / 5 + 1);
+    for (std::size_t i = 1; i < std::size(path); ++i) {
+        const Rect segment = Rect::Spanning(path[i - 1], path[i]);
+        if (reach.left <= segment.right && segment.left <= reach.right &&
+            reach.top <= segment.bottom && segment.top <= reach.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A label that lies over that of an earlier line from one of its sides slides past it, and past
+// any other in its way, the shortest way that keeps it beside its own line; along its line
+// before across it.
+void MoveLabelsOffEachOther(const std::vector<Path>& paths, std::vector<Label>& labels, Zoom zoom) {
     for (std::size_t placed = 1; placed < paths.size(); ++placed) {
-        Label& label = labels[placed];
-        Rect& box = label.box;
-        const bool alongX = paths[placed].LabelMovesAlongX();
-        int way = 0;
-        for (bool clear = false; !clear;) {
-            clear = true;
+        const assoziation& line = *paths[placed].end;
+        const auto inTheWay = [&](const Rect& box) -> const Rect* {
             for (std::size_t other = 0; other < placed; ++other) {
-                const Rect& below = labels[other].box;
-                if (!ShareAHub(*paths[placed].end, *paths[other].end) || !box.Overlaps(below)) {
-                    continue;
+                if (ShareAHub(line, *paths[other].end) && box.Overlaps(labels[other].box)) {
+                    return &labels[other].box;
                 }
-                const int forward = alongX ? below.right - box.left : below.bottom - box.top;
-                const int backward = alongX ? below.left - box.right : below.top - box.bottom;
-                if (way == 0) way = forward <= -backward ? 1 : -1;
-                const int by = way > 0 ? forward : backward;
-                box = alongX ? Rect{box.left + by, box.top, box.right + by, box.bottom}
-                             : Rect{box.left, box.top + by, box.right, box.bottom + by};
-                label.overLines = true;
-                clear = false;
+            }
+            return nullptr;
+        };
+        const Rect start = labels[placed].box;
+        if (!inTheWay(start)) continue;
+        const bool alongX = paths[placed].LabelMovesAlongX();
+        std::optional<std::tuple<bool, int, int>> best;  // away from the line, distance, rank
+        Rect chosen = start;
+        int rank = 0;
+        for (const bool x : {alongX, !alongX}) {
+            for (const int way : {1, -1}) {
+                Rect box = start;
+                while (const Rect* below = inTheWay(box)) {
+                    const int by =
+                        x ? (way > 0 ? below->right - box.left : below->left - box.right)
+                          : (way > 0 ? below->bottom - box.top : below->top - box.bottom);
+                    box = x ? Rect{box.left + by, box.top, box.right + by, box.bottom}
+                            : Rect{box.left, box.top + by, box.right, box.bottom + by};
+                }
+                const int distance =
+                    std::abs(box.left - start.left) + std::abs(box.top - start.top);
+                const std::tuple candidate = {!IsBeside(line, box, zoom), distance, rank++};
+                if (!best || candidate < *best) best = candidate, chosen = box;
             }
         }
+        labels[placed].box = chosen;
+        labels[placed].overLines = true;
     }
 }
 
@@ -371,7 +404,7 @@ void erdmodell::LayOutTogether(const std::vector<assoziation*>& lines, const Lab
     }
     std::vector<Label> placed;
     for (const Path& path : paths) placed.push_back(path.end->label_);
-    MoveLabelsOffEachOther(paths, placed);
+    MoveLabelsOffEachOther(paths, placed, zoom_);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         paths[i].end->label_ = paths[i].end->partner_->label_ = placed[i];
     }

@@ -439,8 +439,25 @@ std::string LabelText(const assoziation& end, AssociationView view) {
     return text;
 }
 
-// Where lines leave one side of a table, each label can be read whole: its texts fit its box, and
-// no label of another line from that side covers it.
+// Whether the box lies within reach of the line, from table to table.
+bool IsBesideItsLine(const assoziation& end, const Rect& box, Zoom zoom) {
+    const Connector& own = end.GetConnector();
+    const Connector& partner = end.GetPartner()->GetConnector();
+    const Point path[] = {own.attach,   own.stubEnd,     own.bend,
+                          partner.bend, partner.stubEnd, partner.attach};
+    const Rect reach = box.Inflated(zoom.level / 5 + 1);
+    for (std::size_t i = 1; i < std::size(path); ++i) {
+        const Rect segment = Rect::Spanning(path[i - 1], path[i]);
+        if (reach.left <= segment.right && segment.left <= reach.right &&
+            reach.top <= segment.bottom && segment.top <= reach.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where lines leave one side of a table, each label can be read whole beside its own line: its
+// texts fit its box, and no label of another line from that side covers it.
 TEST_F(OrderTableLabels, EveryLabelOfASideOfTheOrderTableIsWhole) {
     for (const AssociationView view : {AssociationView::FieldPairs, AssociationView::Names}) {
         for (const int zoom : {21, 42, 200}) {
@@ -464,6 +481,7 @@ TEST_F(OrderTableLabels, EveryLabelOfASideOfTheOrderTableIsWhole) {
                 for (const std::string& line : end.GetLabelLines(view, 8)) {
                     EXPECT_LE(tools.Width(line), box.Width()) << where;
                 }
+                EXPECT_TRUE(IsBesideItsLine(end, box, document.GetZoom())) << where;
                 for (std::size_t other = one + 1; other < ends.size(); ++other) {
                     if (ends[other].side != end.side) continue;
                     EXPECT_FALSE(box.Overlaps(ends[other].GetLabel().box))
