@@ -100,17 +100,30 @@ Schema LeftToTheControl(General general, std::optional<int> side, int slot) {
     return schema;
 }
 
+namespace {
+
+constexpr int kDeleted = 3;
+constexpr int kRemoved = 4;  // from the diagram, not from the schema
+
+}  // namespace
+
 void Store(Schema& schema, const Events& report) {
     const Event general = report.Named("SetDBgeneral").Only();
     schema.general.nullX = general["nullx"].Float();
     schema.general.nullY = general["nully"].Float();
     schema.general.zoom = general["zoom"].Int();
+    schema.general.tableView = general["tableview"].Int();
     for (const Event& placement : report.Named("SetDBfile2")) {
-        Table& table = *std::ranges::find(schema.tables, placement["tab_id"].Int(), &Table::id);
-        table.x = placement["x"].Float();
-        table.y = placement["y"].Float();
-        table.width = placement["tabwidth"].Float();
-        table.height = placement["tabheight"].Float();
+        const auto table = std::ranges::find(schema.tables, placement["tab_id"].Int(), &Table::id);
+        if (const int status = placement["status"].Int();
+            status == kDeleted || status == kRemoved) {
+            schema.tables.erase(table);
+            continue;
+        }
+        table->x = placement["x"].Float();
+        table->y = placement["y"].Float();
+        table->width = placement["tabwidth"].Float();
+        table->height = placement["tabheight"].Float();
     }
     for (const Event& reported : report.Named("SetDBassociation")) {
         const int id = reported["asso_id"].Int();

@@ -33,7 +33,8 @@ Schema AlphaToBeta(General general, PointF beta, int count, bool across = false,
 Schema LeftToTheControl(General general, std::optional<int> side, int slot);
 
 // What a container that keeps no layout of its own does with a report: it stores the settings, the
-// places and sizes of the tables, and the sides and slots of the ends.
+// places and sizes of the tables, and the sides and slots of the ends; it forgets the tables that
+// left.
 void Store(Schema& schema, const Events& report);
 
 // What the container reads back of the view, from SetDBgeneral.
