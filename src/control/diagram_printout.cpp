@@ -68,11 +68,15 @@ DiagramPrintout::DiagramPrintout(erdmodell& document, const zeichenmittel& scree
 bool DiagramPrintout::Print(const PrintOrder& order) {
     const std::optional<PageRange> range = order.range ? order.range : AllPages();
     if (!range) return false;
+    // The dialog counted the pages of the printer that was chosen before it opened, and the range
+    // that the user asked for may lie beyond those of this one.
+    const auto end = static_cast<int>(std::min(range->to, count_.Total()));
+    const int first = std::max(static_cast<int>(range->from) - 1, 0);
+    if (order.range && first >= end) return false;
     PrintJob job(order.dc.get(), document_.name);
     if (!job.IsOpen()) return false;
 
-    const auto end = static_cast<int>(std::min(range->to, count_.Total()));
-    for (int page = std::max(static_cast<int>(range->from) - 1, 0); page < end; ++page) {
+    for (int page = first; page < end; ++page) {
         if (!PrintPage(order.dc.get(), {page % count_.columns, page / count_.columns}))
             return false;
     }

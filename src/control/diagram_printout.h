@@ -23,7 +23,7 @@ public:
     // All that the job would print, which the print dialog offers.
     PageCount Pages() const { return count_; }
 
-    // Any failure aborts the job.
+    // Any failure aborts the job. A range that holds none of these pages sends no job, and fails.
     bool Print(const PrintOrder& order);
 
 private:

@@ -1,4 +1,8 @@
 // Which part of the diagram is seen, how large, and in what detail.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "control/velk_ctrl.h"
 
 namespace velk {
@@ -112,12 +116,20 @@ void CVelkCtrl::OnAssociationViewChanged() {
     InvalidateOCX();
 }
 
+// The container stores the heights, so it hears of each that the view has changed, as of one
+// that a load computes. It set the view itself: that is no modification.
 void CVelkCtrl::OnTableViewChanged() {
     document_.tableView.SetCode(properties_.tableview);
     const float height =
         document_.tableView.ShowsFields() ? tabelle::kAllFields : tabelle::kHeaderOnly;
-    for (tabelle& table : document_.GetTables()) table.size.height = height;
+    std::vector<float> before;
+    for (tabelle& table : document_.GetTables()) {
+        before.push_back(std::exchange(table.size.height, height));
+    }
     LayOutAllTables();
+    for (std::size_t at = 0; tabelle & table : document_.GetTables()) {
+        if (table.size.height != before[at++]) MarkChanged(table.status);
+    }
     InvalidateOCX();
 }
 

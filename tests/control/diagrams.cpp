@@ -103,7 +103,7 @@ Schema LeftToTheControl(General general, std::optional<int> side, int slot) {
 
 void Store(Schema& schema, const Events& report) {
     constexpr int kDeleted = 3;
-    constexpr int kRemoved = 4;
+    constexpr int kRemoved = 4;  // from the diagram, not from the schema
     const auto gone = [](const Event& event) {
         const int status = event["status"].Int();
         return status == kDeleted || status == kRemoved;
@@ -118,6 +118,7 @@ void Store(Schema& schema, const Events& report) {
     schema.general.nullX = general["nullx"].Float();
     schema.general.nullY = general["nully"].Float();
     schema.general.zoom = general["zoom"].Int();
+    schema.general.tableView = general["tableview"].Int();
     for (const Event& placement : report.Named("SetDBfile2")) {
         const auto placed = table(placement["tab_id"].Int());
         if (placed == schema.tables.end()) continue;

@@ -1,6 +1,7 @@
 // Loading and reporting through the module's dispatch methods and events.
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "control/diagrams.h"
 #include "resources/dialogs/field.h"
@@ -412,6 +413,64 @@ TEST_F(StoredLayout, WhatTheControlLaysOutComesBackFromWhatItReports) {
         SaveScreenshot(std::string("stored-and-loaded-") + name, stored);
         EXPECT_TRUE(SamePictures(stored, laidOut)) << name;
         EXPECT_EQ(Holdings(), holdings) << name;
+    }
+}
+
+// Four tables of three rows in a row, 10 high but the third, which shows its rows already; the
+// fourth has left the diagram, which the container is yet to hear of.
+TEST_F(Exchange, TheHeightsThatTheTableViewSetsComeBackFromWhatItReports) {
+    const struct {
+        std::vector<int> views;
+        std::vector<int> changed;
+    } cases[] = {
+        {{1, 2}, {1, 2, 3}},
+        {{1}, {1, 2, 3}},
+        {{2}, {1, 2}},
+    };
+    for (const auto& [views, changed] : cases) {
+        Schema schema = {.general = {.zoom = 21, .viewName = "view"}};
+        for (const int id : {1, 2, 3, 4}) {
+            schema.tables.push_back({.id = id,
+                                     .name = "t" + std::to_string(id),
+                                     .x = static_cast<float>(6 * id - 5),
+                                     .width = 5,
+                                     .height = id == 3 ? -2.F : 10.F,
+                                     .fields = {{10 * id + 1}, {10 * id + 2}, {10 * id + 3}}});
+        }
+        Load(schema);
+        Click(Window(), {19 * 21 + 30, 2 * 21 + 6});
+        ExpectMessage(Message::ConfirmRemoveTables, IDYES);
+        EXPECT_TRUE(Call("removetable"));
+        const auto modifications = Received().Count("Modified");
+        std::string name = "table-view";
+        for (const int view : views) {
+            Put("tableview", view);
+            name += "-" + std::to_string(view);
+        }
+        const Picture live = Picture::Repainted(Window());
+        SaveScreenshot(name, live);
+
+        EXPECT_EQ(Received().Count("Modified"), modifications) << "The container set the view";
+        const Events report = Export();
+        const Events placements = report.Named("SetDBfile2");
+        ASSERT_FALSE(placements.empty());
+        EXPECT_THAT(placements.front().arguments,
+                    ElementsAre(4, 19, 2, 5, 10, false, -1, kRemoved));
+        std::vector<Value> ids;
+        for (const Event& placement : placements | std::views::drop(1)) {
+            ids.push_back(placement["tab_id"]);
+            EXPECT_EQ(placement["status"], kChanged);
+            EXPECT_EQ(placement["tabheight"], placements.back()["tabheight"]);
+            EXPECT_NE(placement["tabheight"], 10);
+        }
+        EXPECT_THAT(ids, testing::UnorderedElementsAreArray(changed)) << name;
+
+        Store(schema, report);
+        Load(schema);
+        EXPECT_THAT(Export().Names(), ElementsAre("SetDBgeneral")) << name;
+        const Picture stored = Picture::Repainted(Window());
+        SaveScreenshot(name + "-stored", stored);
+        EXPECT_TRUE(SamePictures(stored, live)) << name;
     }
 }
 

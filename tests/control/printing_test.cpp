@@ -301,6 +301,42 @@ TEST_F(Printing, AllPagesAreThoseOfThePrinterThatWasChosen) {
     EXPECT_EQ(job.sheet, "298 x 420");
 }
 
+// The dialog offers the nine pages that the diagram takes on the control's printer; on the larger
+// sheets of the printer chosen in it, it takes four.
+TEST_F(Printing, ARangeCountsThePagesOfThePrinterThatWasChosen) {
+    Schema schema = TwoTables({.printScale = 50});
+    schema.tables[1].x = 28;
+    schema.tables[1].y = 44;
+    struct Case {
+        int from;
+        int to;
+        std::vector<std::string> labels;
+    };
+    for (const auto& [from, to, labels] : {Case{8, 9, {}}, Case{3, 4, {"(y2, x1)", "(y2, x2)"}}}) {
+        Load(schema);
+        ForgetJobs();
+        ExpectDialog([&](ModalWindow& dialog) {
+            EXPECT_EQ(dialog.Text(edt2), "9") << "The last page offered";
+            dialog.Select(cmb4, kLargePrinterName);
+            dialog.Check(rad3);
+            dialog.Type(edt1, std::to_string(from));
+            dialog.Type(edt2, std::to_string(to));
+            dialog.Click(IDOK);
+        });
+        const std::string name = "large_" + std::to_string(from) + "_" + std::to_string(to);
+        EXPECT_EQ(static_cast<bool>(Call("printERD")), !labels.empty()) << name;
+        const PrintedJob job = ReadLastJob(name);
+        EXPECT_EQ(job.sent, !labels.empty()) << name;
+        ASSERT_THAT(job.pages, SizeIs(labels.size())) << name;
+        for (std::size_t page = 0; page < labels.size(); ++page) {
+            EXPECT_THAT(Header(job.pages[page]), HasSubstr(labels[page])) << name;
+        }
+        if (job.sent) {
+            EXPECT_EQ(job.sheet, "842 x 1191");
+        }
+    }
+}
+
 TEST_F(Printing, AJobThatTheSpoolerRefusesIsAFailure) {
     Load(TwoTables());
     ExpectDialog([](ModalWindow& dialog) {

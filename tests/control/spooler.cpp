@@ -30,6 +30,7 @@ struct Paper {
 
 constexpr Paper kA4 = {"A4", 595, 842};
 constexpr Paper kA6 = {"A6", 298, 420};
+constexpr Paper kA3 = {"A3", 842, 1191};
 
 // A PostScript printer of that paper, printing all but a quarter inch at the edges.
 std::string Describe(const Paper& paper) {
@@ -151,8 +152,10 @@ void InstallFilePrinter() {
     static const bool installed = [] {
         AddDriver(kA4);
         AddDriver(kA6);
+        AddDriver(kA3);
         AddFilePrinter(kPrinterName, kA4, UnixPath(JobFile()));
         AddFilePrinter(kSmallPrinterName, kA6, UnixPath(JobFile()));
+        AddFilePrinter(kLargePrinterName, kA3, UnixPath(JobFile()));
         AddFilePrinter(kBrokenPrinterName, kA4, UnixPath(Folder()) + "/no-such-folder/job.ps");
         Require(SetDefaultPrinterA(kPrinterName), "SetDefaultPrinter");
         return true;
@@ -165,6 +168,7 @@ void ForgetJobs() {
 }
 
 PrintedJob ReadLastJob(const std::string& name) {
+    PrintedJob job = {.sent = fs::file_size(JobFile()) > 0};
     std::string script = "cd '" + UnixPath(Folder()) + "' && rm -f job.pdf job.txt info.txt && " +
                          "ps2pdf '" + UnixPath(JobFile()) +
                          "' job.pdf && pdfinfo job.pdf > info.txt" +
@@ -173,7 +177,6 @@ PrintedJob ReadLastJob(const std::string& name) {
         script += " && pdftoppm -r 40 -png job.pdf '" + UnixPath(fs::path(folder) / name) + "'";
     }
     RunOnHost(script);
-    PrintedJob job;
     std::istringstream text(ReadFile(Folder() / "job.txt"));
     for (std::string page; std::getline(text, page, '\f');) job.pages.push_back(page);
     // The last page ends with a form feed as well.

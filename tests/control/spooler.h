@@ -8,9 +8,10 @@
 
 namespace velk::test {
 
-// On A4, and the default; the same on A6.
+// On A4, and the default; the same on A6 and on A3.
 inline constexpr char kPrinterName[] = "Velk File Printer";
 inline constexpr char kSmallPrinterName[] = "Velk Small Printer";
+inline constexpr char kLargePrinterName[] = "Velk Large Printer";
 // Its jobs go to a file in a folder that does not exist.
 inline constexpr char kBrokenPrinterName[] = "Velk Broken Printer";
 
@@ -25,6 +26,7 @@ void ForgetJobs();
 // of ours. With VELK_SCREENSHOTS naming a folder, its pages are saved there, as NAME-1.png and so
 // on.
 struct PrintedJob {
+    bool sent = false;  // whether the spooler wrote anything, be it a job without pages
     std::vector<std::string> pages;  // the text of each
     std::string sheet;  // the size of the first page as it is seen, in points: "595 x 842"
 };
