@@ -16,8 +16,7 @@ assoziation* FirstDeletableEnd(const tabelle& table) {
 // Each once; the order does not matter to a layout.
 std::vector<tabelle*> Unique(std::vector<tabelle*> tables) {
     std::ranges::sort(tables);
-    const auto [from, to] = std::ranges::unique(tables);
-    tables.erase(from, to);
+    tables.erase(std::unique(tables.begin(), tables.end()), tables.end());
     return tables;
 }
 

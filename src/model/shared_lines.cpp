@@ -373,6 +373,7 @@ void erdmodell::SeparateSharedLines(std::span<tabelle* const> tables, const Labe
 
 void erdmodell::LayOutTogether(const std::vector<assoziation*>& lines, const LabelStyle& style) {
     std::vector<Path> paths;
+    paths.reserve(lines.size());
     for (assoziation* line : lines) paths.push_back(BentByItself(*line));
     Sets middles(paths.size());
     JoinSharedMiddles(paths, zoom_, middles);
@@ -402,8 +403,9 @@ void erdmodell::LayOutTogether(const std::vector<assoziation*>& lines, const Lab
             end.partner_->label_ = end.label_;
         }
     }
-    std::vector<Label> placed;
-    for (const Path& path : paths) placed.push_back(path.end->label_);
+    std::vector<Label> placed(paths.size());
+    std::ranges::transform(paths, placed.begin(),
+                           [](const Path& path) { return path.end->label_; });
     MoveLabelsOffEachOther(paths, placed, zoom_);
     for (std::size_t i = 0; i < paths.size(); ++i) {
         paths[i].end->label_ = paths[i].end->partner_->label_ = placed[i];
