@@ -1,10 +1,12 @@
-// Loads, exports, paints, drags, scrolls and zooms schemas of three sizes through COM, and checks
-// that the work grows as it should with the size.
+// Loads, exports, paints, drags, scrolls and zooms schemas of three sizes through COM, drags groups
+// of tables in a diagram of order tables of the same sizes, and checks that the work grows as it
+// should with the size.
 //
 //   bench.exe [REPETITIONS]
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "bench/measure.h"
@@ -53,6 +55,32 @@ void PrintRatios(const Measures& small, const Measures& medium, const Measures& 
                 static_cast<double>(large.peakBytes) / kMegabyte);
 }
 
+void PrintDrags(const GroupDrags& d) {
+    const auto times = [](const std::optional<DragTimes>& drag) {
+        if (drag) return std::printf(" %8.2f %8.2f", drag->move, drag->release);
+        return std::printf(" %8s %8s", "-", "-");
+    };
+    std::printf("%6d", d.tables);
+    times(d.one);
+    times(d.hundred);
+    times(d.all);
+    std::printf("\n");
+}
+
+void PrintDragRatios(const GroupDrags& small, const GroupDrags& medium, const GroupDrags& large) {
+    std::printf("\nAt %d tables, among order tables:\n", large.tables);
+    Check("move of one table / of all at 20 tables", large.one.move / small.all.move, 2, "x");
+    Check("release of one table / of all at 20 tables", large.one.release / small.all.release, 2,
+          "x");
+    Check("move of 100 tables / of all at 20 tables", large.hundred.value().move / small.all.move,
+          2, "x");
+    Check("release of 100 tables / of all at 20 tables",
+          large.hundred.value().release / small.all.release, 2, "x");
+    Check("move of all tables / of all at 200 tables", large.all.move / medium.all.move, 10, "x");
+    Check("release of all tables / of all at 200 tables", large.all.release / medium.all.release,
+          10, "x");
+}
+
 int Run(int repetitions) {
     std::printf("%6s %7s %9s %9s %9s %8s %8s %8s %8s %7s %8s\n", "tables", "fields", "load ms",
                 "refused", "export", "repaint", "drag", "scroll", "zoom", "GDI", "MB");
@@ -65,6 +93,17 @@ int Run(int repetitions) {
     const Measures large = Measure(kLarge, repetitions);
     PrintTimes(large);
     PrintRatios(small, medium, large);
+
+    std::printf(
+        "\nDragging order tables with their neighbours, ms a pointer move and its release:\n");
+    std::printf("%6s %17s %17s %17s\n", "tables", "one table", "100 tables", "all tables");
+    const GroupDrags smallDrags = MeasureGroupDrags(kSmall);
+    PrintDrags(smallDrags);
+    const GroupDrags mediumDrags = MeasureGroupDrags(kMedium);
+    PrintDrags(mediumDrags);
+    const GroupDrags largeDrags = MeasureGroupDrags(kLarge);
+    PrintDrags(largeDrags);
+    PrintDragRatios(smallDrags, mediumDrags, largeDrags);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "bench/workload.h"
 #include "support/container.h"
+#include "support/input.h"
 #include "support/message_loop.h"
 #include "support/picture.h"
 
@@ -154,6 +157,79 @@ double ExportAll(const Workload& additive, int repetitions) {
     return best;
 }
 
+// Drags in the diagram of order tables: where the tables are chosen, and how long a drag is.
+constexpr int kChoosingZoom = 10;  // at which nine groups and one table more fit into the window
+constexpr int kHundred = 100;
+constexpr POINT kOnBackground = {5, 5};  // before the first group, at either zoom
+constexpr int kDrags = 5;
+constexpr int kMovesEachDrag = 6;  // up and down again
+
+double Median(std::vector<double> times) {
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::ranges::nth_element(times, middle);
+    return *middle;
+}
+
+POINT ToPixels(OrderTables::Place place, int zoom) {
+    return {static_cast<LONG>(place.x * static_cast<float>(zoom)),
+            static_cast<LONG>(place.y * static_cast<float>(zoom))};
+}
+
+// Where a press takes the table at the given place, shown at the given zoom with the origin at 0,
+// 0: on the left of its header, away from its buttons and from the field rows.
+POINT OnHeader(OrderTables::Place place, int zoom) {
+    const POINT corner = ToPixels(place, zoom);
+    return {corner.x + zoom / 2, corner.y + zoom / 8 + 1};
+}
+
+void Lasso(HWND window, POINT from, POINT to) {
+    const test::HeldKey ctrl(VK_CONTROL);
+    test::Drag(window, from, to);
+}
+
+int CountSelected(Container& container) {
+    const std::string ids = container.Call("GetSelFiles", short{0}).Text();
+    return ids.empty() ? 0 : static_cast<int>(std::ranges::count(ids, ',')) + 1;
+}
+
+// A drag of other tables than meant would measure something else.
+void RequireSelected(Container& container, int tables) {
+    const int selected = CountSelected(container);
+    if (selected == tables) return;
+    throw std::runtime_error("Chose " + std::to_string(selected) + " tables in place of " +
+                             std::to_string(tables));
+}
+
+// Drags that each press on the table, go beyond the click tolerance, move up and down and let go,
+// every other one back to where the one before began. `look` sees the last one before its release.
+DragTimes DragSelection(HWND window, POINT on, const std::function<void()>& look) {
+    constexpr WPARAM kHeld = MK_LBUTTON;
+    std::vector<double> moves;
+    std::vector<double> releases;
+    for (int drag = 0; drag < kDrags; ++drag) {
+        POINT point = on;
+        SendMessageA(window, WM_LBUTTONDOWN, kHeld, At(point));
+        point.x += Direction(drag) * 2 * kStepPixels;
+        SendMessageA(window, WM_MOUSEMOVE, kHeld, At(point));
+        UpdateWindow(window);
+        for (int step = 0; step < kMovesEachDrag; ++step) {
+            moves.push_back(Milliseconds([&] {
+                point.y += Direction(step) * kStepPixels;
+                SendMessageA(window, WM_MOUSEMOVE, kHeld, At(point));
+                UpdateWindow(window);
+            }));
+        }
+        if (drag == kDrags - 1) look();
+        releases.push_back(Milliseconds([&] {
+            SendMessageA(window, WM_LBUTTONUP, 0, At(point));
+            UpdateWindow(window);
+        }));
+        test::Pump();
+        on = point;
+    }
+    return {Median(moves), Median(releases)};
+}
+
 }  // namespace
 
 Measures Measure(int tables, int repetitions) {
@@ -173,6 +249,64 @@ Measures Measure(int tables, int repetitions) {
     measures.peakBytes = Memory().PeakWorkingSetSize;
     measures.addedBytes = measures.peakBytes - before;
     return measures;
+}
+
+// The diagram is loaded at the zoom at which nine groups are chosen with a lasso, and the tables
+// are dragged at 100 %, which is its print scale, with the origin at 0, 0: the first order table
+// is in view.
+GroupDrags MeasureGroupDrags(int tables) {
+    const int groups = (tables + OrderTables::kTablesEach / 2) / OrderTables::kTablesEach;
+    const OrderTables diagram = MakeOrderTables(groups, kChoosingZoom);
+    GroupDrags drags = {.tables = diagram.workload.tables};
+    const auto container = MakeContainer();
+    Play(*container, diagram.workload);
+    const HWND window = container->Window();
+    const auto look = [&](const char* what) {
+        test::SaveScreenshot("bench_orders_" + std::to_string(drags.tables) + "_" + what, window);
+    };
+    const auto toPrintScale = [&] {
+        container->Call("zoomERDsize");
+        Repaint(window);
+    };
+    const POINT onOrderTable = OnHeader(diagram.OrderTable(0), OrderTables::kPrintScale);
+    Repaint(window);
+    look("loaded");
+
+    const int rows = (groups + diagram.columns - 1) / diagram.columns;
+    if (diagram.columns > 3 && rows >= 3) {
+        // Three times three groups, and one table of the fourth in the first row.
+        const OrderTables::Place end = diagram.End(3, 3);
+        Lasso(window, kOnBackground, ToPixels(end, kChoosingZoom));
+        {
+            const test::HeldKey ctrl(VK_CONTROL);
+            test::Click(window, OnHeader(diagram.Neighbour(3, 0), kChoosingZoom));
+        }
+        RequireSelected(*container, kHundred);
+        look("hundred_chosen");
+        toPrintScale();
+        drags.hundred = DragSelection(window, onOrderTable, [&] { look("hundred_dragged"); });
+        look("hundred_dropped");
+    } else {
+        toPrintScale();
+    }
+
+    // A click on empty space deselects them all, and the press then takes its table alone.
+    test::Click(window, kOnBackground);
+    drags.one = DragSelection(window, onOrderTable, [&] { look("one_dragged"); });
+    look("one_dropped");
+    RequireSelected(*container, 1);
+
+    container->Call("zoomview");
+    Repaint(window);
+    RECT client;
+    GetClientRect(window, &client);
+    Lasso(window, {1, 1}, {client.right - 2, client.bottom - 2});
+    RequireSelected(*container, drags.tables);
+    look("all_chosen");
+    toPrintScale();
+    drags.all = DragSelection(window, onOrderTable, [&] { look("all_dragged"); });
+    look("all_dropped");
+    return drags;
 }
 
 }  // namespace velk::bench

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 
 namespace velk::bench {
 
@@ -22,5 +23,22 @@ struct Measures {
 };
 
 Measures Measure(int tables, int repetitions);
+
+// Medians in milliseconds: of a pointer move with its repaint, and of the release with its repaint.
+struct DragTimes {
+    double move = 0;
+    double release = 0;
+};
+
+// Drags of tables chosen as a user chooses them, in a diagram of order tables and their neighbours.
+struct GroupDrags {
+    int tables = 0;
+    DragTimes one;
+    std::optional<DragTimes> hundred;  // where there are enough tables
+    DragTimes all;
+};
+
+// In a diagram of about so many tables.
+GroupDrags MeasureGroupDrags(int tables);
 
 }  // namespace velk::bench

@@ -146,6 +146,114 @@ private:
     Workload workload_;
 };
 
+// An order table and its neighbours, in position units from the top left corner of their group. The
+// order table is 6 units high; a neighbour, at 10 size units, is 3.6 wide and 2.2 high. The
+// control chooses the sides: the order table's left side sends two Z-shaped lines; its top and
+// its bottom each a Z-shaped line to the neighbour across and an L-shaped one to the corner on
+// the left; its right side two Z-shaped lines between the L-shaped ones to the corners on the
+// right. So no line runs under a box or crosses another.
+constexpr OrderTables::Place kGroupSize = {23, 19};
+constexpr float kGroupMargin = 1;
+constexpr OrderTables::Place kOrderTable = {8, 6};
+constexpr float kOrderTableWidth = 12;
+
+struct Neighbour {
+    const char* name;
+    OrderTables::Place place;
+};
+
+constexpr Neighbour kNeighbours[] = {
+    {"customer", {2, 2.5F}},  {"seller", {9, 0.5F}},          {"carrier", {13, 0.5F}},
+    {"region", {0.5F, 5.5F}}, {"warehouse", {0.5F, 9.5F}},    {"currency", {18, 5}},
+    {"campaign", {18, 9.5F}}, {"invoiceaddress", {2, 12.8F}}, {"deliveryaddress", {9, 15.5F}},
+    {"payment", {13, 14.6F}}};
+constexpr int kNeighbourCount = static_cast<int>(std::size(kNeighbours));
+
+constexpr const Type& kCharacter = kTypes[0];
+constexpr const Type& kInteger = kTypes[1];
+constexpr const Type& kDecimal = kTypes[2];
+constexpr const Type& kDate = kTypes[3];
+
+constexpr int kNoSide = -1;
+constexpr int kNoSlot = -1;
+
+class OrderBuilder {
+public:
+    OrderBuilder(int groups, int zoom) : zoom_(zoom) {
+        diagram_.groups = groups;
+        diagram_.columns = static_cast<int>(std::ceil(std::sqrt(groups)));
+        diagram_.workload.tables = groups * OrderTables::kTablesEach;
+    }
+
+    OrderTables Build() {
+        Add(diagram_.workload.settings, "SetERD", 0);
+        Add(diagram_.workload.settings, "SetERDgeneral", "orders", "1", 0.0f, 0.0f, zoom_,
+            OrderTables::kPrintScale, 2, 2, 0, 1, false, kUnknown, false, "portrait");
+        for (int group = 0; group < diagram_.groups; ++group) AddGroup(group);
+        diagram_.workload.finish = {"SetERDupdate", {}};
+        return std::move(diagram_);
+    }
+
+private:
+    template <typename... Arguments>
+    static void Add(std::vector<Call>& calls, const char* method, const Arguments&... arguments) {
+        calls.push_back({method, {test::Value(arguments)...}});
+    }
+
+    int Table(int group, int neighbour) const {
+        return TableId(group * OrderTables::kTablesEach + neighbour + 1);
+    }
+
+    // The order table's fields: its own id, one for each neighbour, and two more.
+    void AddGroup(int group) {
+        const int order = TableId(group * OrderTables::kTablesEach);
+        const std::string number = std::to_string(group);
+        AddTable(order, "order" + number, diagram_.OrderTable(group), kOrderTableWidth);
+        AddField(order, 0, "orderid", kInteger);
+        for (int neighbour = 0; neighbour < kNeighbourCount; ++neighbour) {
+            const std::string key = std::string(kNeighbours[neighbour].name) + "id";
+            const int table = Table(group, neighbour);
+            AddTable(table, kNeighbours[neighbour].name + number,
+                     diagram_.Neighbour(group, neighbour), kBoxWidth);
+            AddField(table, 0, key, kInteger);
+            AddField(table, 1, "name", kCharacter);
+            AddField(table, 2, "changed", kDate);
+            AddField(order, neighbour + 1, key, kInteger);
+            const int id = kFirstAssociationId + 2 * (group * kNeighbourCount + neighbour);
+            AddEnd(id, table, table + 1, 1, true);
+            AddEnd(id + 1, order, order + 1 + neighbour + 1, -1, false);
+        }
+        AddField(order, kNeighbourCount + 1, "orderdate", kDate);
+        AddField(order, kNeighbourCount + 2, "total", kDecimal);
+    }
+
+    void AddTable(int id, const std::string& name, OrderTables::Place place, float width) {
+        diagram_.workload.creations.push_back(
+            {"SetERDfile1",
+             {id, name, name, name, "", "", false, false, "", "", "", "", 6, "PROGRESS_TABLE"}});
+        Add(diagram_.workload.details, "SetERDfile2", id, place.x, place.y, width, kAllRows, false,
+            -1, "");
+    }
+
+    void AddField(int table, int field, const std::string& name, const Type& type) {
+        Add(diagram_.workload.details, "SetERDfield1", table, table + 1 + field, name, type.name,
+            type.format, name, kUnknown, type.initial, 10 * (field + 1), field + 1, type.decimals,
+            "", "", field == 0, false, 0);
+        diagram_.workload.fields += 1;
+    }
+
+    // Each end pairs its table's field with the partner's.
+    void AddEnd(int id, int table, int field, int cardinality, bool parent) {
+        Add(diagram_.workload.details, "SetERDassociation", table, id, parent ? id + 1 : id - 1,
+            kUnknown, "", false, "association" + std::to_string(id), parent, cardinality, kNoSide,
+            kNoSlot, parent, 0, 0, true, true);
+        Add(diagram_.workload.details, "SetERDassofield", field, table, id, field, 1, "=", "");
+    }
+
+    int zoom_;
+    OrderTables diagram_;
+};
+
 // Where each loader takes the id by which it finds its table, field or owner.
 int PlaceOfId(const std::string& method) {
     if (method == "SetERDassofield" || method == "SetERDUDA") return 1;
@@ -160,6 +268,26 @@ int PlaceOfId(const std::string& method) {
 
 Workload MakeWorkload(int tables, bool additive) {
     return Builder(tables, additive).Build();
+}
+
+OrderTables::Place OrderTables::OrderTable(int group) const {
+    const Place corner = End(group % columns, group / columns);
+    return {corner.x + kOrderTable.x, corner.y + kOrderTable.y};
+}
+
+OrderTables::Place OrderTables::Neighbour(int group, int neighbour) const {
+    const Place corner = End(group % columns, group / columns);
+    const Place place = kNeighbours[neighbour].place;
+    return {corner.x + place.x, corner.y + place.y};
+}
+
+OrderTables::Place OrderTables::End(int columns, int rows) const {
+    return {kGroupMargin + kGroupSize.x * static_cast<float>(columns),
+            kGroupMargin + kGroupSize.y * static_cast<float>(rows)};
+}
+
+OrderTables MakeOrderTables(int groups, int zoom) {
+    return OrderBuilder(groups, zoom).Build();
 }
 
 Workload Refused(const Workload& workload) {

@@ -30,6 +30,34 @@ struct Workload {
 // it, so that a window onto the top left corner shows the same whatever the size.
 Workload MakeWorkload(int tables, bool additive = false);
 
+// Order tables, each in the middle of ten neighbour tables of its own: two on its left, two on its
+// right, three above and three below, so that several lines leave each of its sides, some L-shaped
+// and some Z-shaped. The ends come without a side and a slot, as a container without a layout of
+// its own sends them, and the labels show the field pairs. The groups of eleven stand in a square
+// grid, the first in the top left corner.
+struct OrderTables {
+    static constexpr int kTablesEach = 11;
+    static constexpr int kPrintScale = 42;  // 100 %
+
+    struct Place {
+        float x;
+        float y;
+    };
+
+    int groups = 0;
+    int columns = 0;
+    Workload workload;
+
+    // Top left corners of tables, in position units.
+    Place OrderTable(int group) const;
+    Place Neighbour(int group, int neighbour) const;
+    // Where the first so many columns and rows of groups end, with the room between groups.
+    Place End(int columns, int rows) const;
+};
+
+// Loaded at the zoom given.
+OrderTables MakeOrderTables(int groups, int zoom);
+
 // The same calls, each made to refuse at once: the loaders name a table that does not exist, and
 // the posted ones ask for an action that finds nothing.
 Workload Refused(const Workload& workload);
