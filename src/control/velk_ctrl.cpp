@@ -50,7 +50,13 @@ void CVelkCtrl::InvalidateOCX() {
     InvalidateControl();
 }
 
+// What a drag or a layout of many tables touches lies mostly out of sight, and every call costs.
 void CVelkCtrl::InvalidateArea(const Rect& area) {
+    if (Window()) {
+        RECT client{};
+        GetClientRect(Window(), &client);
+        if (!area.Overlaps({client.left, client.top, client.right, client.bottom})) return;
+    }
     const RECT pixels = ToWin32(area);
     InvalidateControl(&pixels);
 }
