@@ -316,9 +316,17 @@ bool IsBeside(const assoziation& line, const Rect& box, Zoom zoom) {
     return false;
 }
 
+// Whether the box lies over a table of one of the lines.
+bool CoversATable(const std::vector<Path>& paths, const Rect& box) {
+    return std::ranges::any_of(paths, [&](const Path& path) {
+        return box.Overlaps(path.end->GetTable().GetRect()) ||
+               box.Overlaps(path.Partner().GetTable().GetRect());
+    });
+}
+
 // A label that lies over that of an earlier line from one of its sides slides past it, and past
-// any other in its way, the shortest way that keeps it beside its own line; along its line
-// before across it.
+// any other in its way, the shortest way that keeps it beside its own line and off the tables;
+// along its line before across it.
 void MoveLabelsOffEachOther(const std::vector<Path>& paths, std::vector<Label>& labels, Zoom zoom) {
     for (std::size_t placed = 1; placed < paths.size(); ++placed) {
         const assoziation& line = *paths[placed].end;
@@ -333,7 +341,8 @@ void MoveLabelsOffEachOther(const std::vector<Path>& paths, std::vector<Label>& 
         const Rect start = labels[placed].box;
         if (!inTheWay(start)) continue;
         const bool alongX = paths[placed].LabelMovesAlongX();
-        std::optional<std::tuple<bool, int, int>> best;  // away from the line, distance, rank
+        // Away from the line, over a table, how far, and which way.
+        std::optional<std::tuple<bool, bool, int, int>> best;
         Rect chosen = start;
         int rank = 0;
         for (const bool x : {alongX, !alongX}) {
@@ -348,7 +357,8 @@ void MoveLabelsOffEachOther(const std::vector<Path>& paths, std::vector<Label>& 
                 }
                 const int distance =
                     std::abs(box.left - start.left) + std::abs(box.top - start.top);
-                const std::tuple candidate = {!IsBeside(line, box, zoom), distance, rank++};
+                const std::tuple candidate = {!IsBeside(line, box, zoom), CoversATable(paths, box),
+                                              distance, rank++};
                 if (!best || candidate < *best) best = candidate, chosen = box;
             }
         }
