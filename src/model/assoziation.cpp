@@ -173,6 +173,17 @@ std::array<Rect, 4> assoziation::GetInvalidRects(Zoom zoom) const {
     return rects;
 }
 
+std::array<Rect, 5> assoziation::GetSegments() const {
+    const Connector& other = partner_->connector_;
+    const Point path[] = {connector_.attach, connector_.stubEnd, connector_.bend,
+                          other.bend,        other.stubEnd,      other.attach};
+    std::array<Rect, 5> segments;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        segments[i] = Rect::Spanning(path[i], path[i + 1]);
+    }
+    return segments;
+}
+
 std::vector<std::string> assoziation::GetLabelLines(AssociationView view,
                                                     int shortNameLength) const {
     if (!HasOtherEnd()) return {};

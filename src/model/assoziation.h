@@ -105,6 +105,9 @@ public:
     bool IntersectsRect(const Rect& rect) const;
     std::array<Rect, 4> GetRects() const;
     std::array<Rect, 4> GetInvalidRects(Zoom zoom) const;
+    // The line from this end's table to the other's, as axis-parallel segments. The end must have
+    // another.
+    std::array<Rect, 5> GetSegments() const;
 
     // The same lines from either end; none while the end has no other.
     std::vector<std::string> GetLabelLines(AssociationView view, int shortNameLength) const;

@@ -301,19 +301,11 @@ bool ShareAHub(const assoziation& one, const assoziation& other) {
 
 // Whether the box lies within reach of a segment of the line, from table to table.
 bool IsBeside(const assoziation& line, const Rect& box, Zoom zoom) {
-    const Connector& own = line.GetConnector();
-    const Connector& partner = line.GetPartner()->GetConnector();
-    const Point path[] = {own.attach,   own.stubEnd,     own.bend,
-                          partner.bend, partner.stubEnd, partner.attach};
     const Rect reach = box.Inflated(zoom.level / 5 + 1);
-    for (std::size_t i = 1; i < std::size(path); ++i) {
-        const Rect segment = Rect::Spanning(path[i - 1], path[i]);
-        if (reach.left <= segment.right && segment.left <= reach.right &&
-            reach.top <= segment.bottom && segment.top <= reach.bottom) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(line.GetSegments(), [&](const Rect& segment) {
+        return reach.left <= segment.right && segment.left <= reach.right &&
+               reach.top <= segment.bottom && segment.top <= reach.bottom;
+    });
 }
 
 // Whether the box lies over a table of one of the lines.

@@ -441,19 +441,11 @@ std::string LabelText(const assoziation& end, AssociationView view) {
 
 // Whether the box lies within reach of the line, from table to table.
 bool IsBesideItsLine(const assoziation& end, const Rect& box, Zoom zoom) {
-    const Connector& own = end.GetConnector();
-    const Connector& partner = end.GetPartner()->GetConnector();
-    const Point path[] = {own.attach,   own.stubEnd,     own.bend,
-                          partner.bend, partner.stubEnd, partner.attach};
     const Rect reach = box.Inflated(zoom.level / 5 + 1);
-    for (std::size_t i = 1; i < std::size(path); ++i) {
-        const Rect segment = Rect::Spanning(path[i - 1], path[i]);
-        if (reach.left <= segment.right && segment.left <= reach.right &&
-            reach.top <= segment.bottom && segment.top <= reach.bottom) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(end.GetSegments(), [&](const Rect& segment) {
+        return reach.left <= segment.right && segment.left <= reach.right &&
+               reach.top <= segment.bottom && segment.top <= reach.bottom;
+    });
 }
 
 // Where lines leave one side of a table, each label can be read whole beside its own line: its

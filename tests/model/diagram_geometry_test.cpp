@@ -212,18 +212,6 @@ TEST_F(Corner, ALoopThatTheControlAttachesLiesInsideTheDiagram) {
     }
 }
 
-// The line of one association, from its table to the partner's, as axis-parallel segments.
-std::vector<Rect> Segments(const assoziation& end) {
-    const Connector& own = end.GetConnector();
-    const Connector& far = end.GetPartner()->GetConnector();
-    const Point path[] = {own.attach, own.stubEnd, own.bend, far.bend, far.stubEnd, far.attach};
-    std::vector<Rect> segments;
-    for (std::size_t i = 1; i < std::size(path); ++i) {
-        segments.push_back(Rect::Spanning(path[i - 1], path[i]));
-    }
-    return segments;
-}
-
 // Closed segments that cross, touch or overlap.
 bool Meet(const Rect& one, const Rect& other) {
     return one.left <= other.right && other.left <= one.right && one.top <= other.bottom &&
@@ -273,8 +261,9 @@ TEST_F(DocumentTest, AssociationsBetweenFacingSidesRunSideBySide) {
         int meetings = 0;
         for (std::size_t one = 0; one < 3; ++one) {
             for (std::size_t other = one + 1; other < 3; ++other) {
-                for (const Rect& a : Segments(upper.GetEnds()[one])) {
-                    for (const Rect& b : Segments(upper.GetEnds()[other])) meetings += Meet(a, b);
+                for (const Rect& a : upper.GetEnds()[one].GetSegments()) {
+                    for (const Rect& b : upper.GetEnds()[other].GetSegments())
+                        meetings += Meet(a, b);
                 }
             }
         }
@@ -389,8 +378,8 @@ TEST_F(SharedLines, EveryLineRunsApartFromTheOthers) {
             for (std::size_t one = 0; one < ends.size(); ++one) {
                 for (std::size_t other = one + 1; other < ends.size(); ++other) {
                     int meetings = 0;
-                    for (const Rect& a : Segments(*ends[one])) {
-                        for (const Rect& b : Segments(*ends[other])) meetings += Meet(a, b);
+                    for (const Rect& a : ends[one]->GetSegments()) {
+                        for (const Rect& b : ends[other]->GetSegments()) meetings += Meet(a, b);
                     }
                     EXPECT_EQ(meetings, 0) << layout.name << " at zoom " << zoom << ": "
                                            << ends[one]->name << " and " << ends[other]->name;
@@ -446,7 +435,7 @@ TEST_F(SharedLines, NoLabelCoversAnotherAndEachStaysByItsLine) {
                     // Beside its own line: within reach of one of its segments.
                     const Rect reach = box.Inflated(zoom / 5 + 1);
                     EXPECT_TRUE(std::ranges::any_of(
-                        Segments(*ends[one]),
+                        ends[one]->GetSegments(),
                         [&](const Rect& segment) { return Meet(reach, segment); }))
                         << layout.name << " at zoom " << zoom << ": " << ends[one]->name;
                     for (std::size_t other = one + 1; other < ends.size(); ++other) {
