@@ -41,7 +41,6 @@ void CVelkCtrl::OpenFieldDialog(ElementId tableId, ElementId fieldId) {
 // The dialog stores into the table itself, even before OK: whatever it changed of a field that
 // a label shows, the table's lines are laid out anew.
 bool CVelkCtrl::RunFieldDialog(feld* field, tabelle& table) {
-    const BusyScope busy(*this);
     const bool accepted = RunDialog(Bracket::None, [&](const DialogContext& context) {
         return dlgfelder(context, table, field).Run();
     });

@@ -108,10 +108,8 @@ void tabelle::CalcLayout() {
 }
 
 void tabelle::UpdateGeometry(const LabelStyle& style) {
-    PlaceAnchors();
-    for (assoziation& end : ends_) end.Route(style);
     tabelle* const self = this;
-    document_.SeparateSharedLines({&self, 1}, style);
+    document_.UpdateGeometry({&self, 1}, style);
 }
 
 void tabelle::PlaceAnchors() {
