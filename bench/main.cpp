@@ -1,6 +1,7 @@
 // Loads, exports, paints, drags, scrolls and zooms schemas of three sizes through COM, drags groups
-// of tables in a diagram of order tables of the same sizes, and checks that the work grows as it
-// should with the size.
+// of tables and stretches a lasso in a diagram of order tables of the same sizes, edits a diagram
+// whose lines are all joined side after side, and checks that the work grows as it should with
+// the size.
 //
 //   bench.exe [REPETITIONS]
 #include <cstdio>
@@ -81,6 +82,31 @@ void PrintDragRatios(const GroupDrags& small, const GroupDrags& medium, const Gr
           10, "x");
 }
 
+void PrintLassoRatio(const LassoMoves& small, const LassoMoves& large) {
+    std::printf("%6d %8.2f\n%6d %8.2f\n", small.tables, small.move, large.tables, large.move);
+    std::printf("\nAt %d tables, over the fitted order tables:\n", large.tables);
+    Check("lasso move / the same at 22 tables", large.move / small.move, 2, "x");
+}
+
+void PrintEdits(const ChainedEdits& e) {
+    std::printf("%6d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n", e.tables, e.one.move,
+                e.one.release, e.allMoved, e.renamed, e.deleted, e.grown, e.laidOut, e.zoomedIn);
+}
+
+void PrintEditRatios(const ChainedEdits& small, const ChainedEdits& medium,
+                     const ChainedEdits& large) {
+    std::printf("\nAt %d tables, chained:\n", large.tables);
+    Check("move of one table / the same at 20 tables", large.one.move / small.one.move, 2, "x");
+    Check("release of one table / the same at 20 tables", large.one.release / small.one.release, 2,
+          "x");
+    Check("field renamed / the same at 20 tables", large.renamed / small.renamed, 2, "x");
+    Check("association deleted / the same at 20 tables", large.deleted / small.deleted, 2, "x");
+    Check("+ key / the same at 20 tables", large.grown / small.grown, 2, "x");
+    Check("move of all tables / the same at 200 tables", large.allMoved / medium.allMoved, 10, "x");
+    Check("layout of all / the same at 200 tables", large.laidOut / medium.laidOut, 10, "x");
+    Check("zoom tool step / the same at 200 tables", large.zoomedIn / medium.zoomedIn, 10, "x");
+}
+
 int Run(int repetitions) {
     std::printf("%6s %7s %9s %9s %9s %8s %8s %8s %8s %7s %8s\n", "tables", "fields", "load ms",
                 "refused", "export", "repaint", "drag", "scroll", "zoom", "GDI", "MB");
@@ -104,6 +130,22 @@ int Run(int repetitions) {
     const GroupDrags largeDrags = MeasureGroupDrags(kLarge);
     PrintDrags(largeDrags);
     PrintDragRatios(smallDrags, mediumDrags, largeDrags);
+
+    std::printf("\nThe Ctrl lasso over the fitted order tables, ms a pointer move:\n");
+    std::printf("%6s %8s\n", "tables", "move");
+    const LassoMoves smallLasso = MeasureLasso(kSmall);
+    PrintLassoRatio(smallLasso, MeasureLasso(kLarge));
+
+    std::printf("\nEditing chained tables, ms from the input to the repaint:\n");
+    std::printf("%6s %17s %8s %8s %8s %8s %8s %8s\n", "tables", "one table", "all", "renamed",
+                "deleted", "+ key", "layout", "zoom");
+    const ChainedEdits smallEdits = MeasureChainedEdits(kSmall);
+    PrintEdits(smallEdits);
+    const ChainedEdits mediumEdits = MeasureChainedEdits(kMedium);
+    PrintEdits(mediumEdits);
+    const ChainedEdits largeEdits = MeasureChainedEdits(kLarge);
+    PrintEdits(largeEdits);
+    PrintEditRatios(smallEdits, mediumEdits, largeEdits);
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -7,14 +7,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench/workload.h"
+#include "resources/dialogs/field.h"
 #include "support/container.h"
 #include "support/input.h"
 #include "support/message_loop.h"
+#include "support/modal.h"
 #include "support/picture.h"
 
 namespace velk::bench {
@@ -170,14 +173,14 @@ double Median(std::vector<double> times) {
     return *middle;
 }
 
-POINT ToPixels(OrderTables::Place place, int zoom) {
+POINT ToPixels(Place place, int zoom) {
     return {static_cast<LONG>(place.x * static_cast<float>(zoom)),
             static_cast<LONG>(place.y * static_cast<float>(zoom))};
 }
 
 // Where a press takes the table at the given place, shown at the given zoom with the origin at 0,
 // 0: on the left of its header, away from its buttons and from the field rows.
-POINT OnHeader(OrderTables::Place place, int zoom) {
+POINT OnHeader(Place place, int zoom) {
     const POINT corner = ToPixels(place, zoom);
     return {corner.x + zoom / 2, corner.y + zoom / 8 + 1};
 }
@@ -230,6 +233,90 @@ DragTimes DragSelection(HWND window, POINT on, const std::function<void()>& look
     return {Median(moves), Median(releases)};
 }
 
+// A Ctrl lasso from the top right corner of the window to beyond its bottom left one, held there
+// until the diagram has scrolled to its end: it takes every table, however tall the diagram, as
+// long as it is narrower than the window.
+void LassoEverything(HWND window) {
+    constexpr WPARAM kHeld = MK_LBUTTON | MK_CONTROL;
+    constexpr int kScrollingMoves = 100;  // a line of 30 pixels each
+    RECT client;
+    GetClientRect(window, &client);
+    const test::HeldKey ctrl(VK_CONTROL);
+    SendMessageA(window, WM_LBUTTONDOWN, kHeld, At({client.right - 20, 0}));
+    const POINT beyond = {-10, client.bottom + 10};
+    for (int move = 0; move < kScrollingMoves; ++move) {
+        SendMessageA(window, WM_MOUSEMOVE, kHeld, At(beyond));
+    }
+    SendMessageA(window, WM_LBUTTONUP, MK_CONTROL, At(beyond));
+    test::Pump();
+}
+
+// The median of `edit`, each followed by `undo`, which is not measured.
+double EditStep(const std::function<void(int)>& edit, const std::function<void(int)>& undo) {
+    std::vector<double> times;
+    for (int step = 0; step < kSteps; ++step) {
+        times.push_back(Milliseconds([&] { edit(step); }));
+        undo(step);
+    }
+    return Median(times);
+}
+
+// The associations of the chained diagram are looked for at a zoom at which five gaps between the
+// tables of each of eight rows are in view.
+constexpr int kDeletingZoom = 10;
+constexpr int kGapsInView = 5;
+constexpr int kRowsInView = 8;
+constexpr int kFewestDeletions = 5;
+constexpr COLORREF kLineColour = 0x000000;
+
+// On the first field row of a table at the given place, shown at the given zoom with the origin at
+// 0, 0: below the header of 30 pixels at 100 %, in the middle of the row of 16.
+POINT OnFirstField(Place place, int zoom) {
+    const POINT corner = ToPixels(place, zoom);
+    return {corner.x + zoom / 2, corner.y + (30 + 8) * zoom / OrderTables::kPrintScale};
+}
+
+// A line that runs through the middle of the gap between a table of the row and the next one, if
+// there is one in view.
+std::optional<POINT> FindLine(HWND window, int row, int gap) {
+    const test::Picture picture = test::Picture::Of(window);
+    const Place left = ChainedTables::Table(row * ChainedTables::kColumns + gap);
+    const Place right = ChainedTables::Table(row * ChainedTables::kColumns + gap + 1);
+    const int x = (ToPixels(left, kDeletingZoom).x + ToPixels(right, kDeletingZoom).x) / 2;
+    const int top = ToPixels(left, kDeletingZoom).y - kDeletingZoom;
+    const int bottom = std::min(top + 8 * kDeletingZoom, picture.Height());
+    for (int y = std::max(top, 0); y < bottom; ++y) {
+        if (picture.At(x, y) == kLineColour) return POINT{x, y};
+    }
+    return std::nullopt;
+}
+
+// Clicks the lines found in view between the tables of a row, one after the other, and deletes
+// each with the Delete key and a Yes to the question.
+double DeleteLines(Container& container, HWND window) {
+    std::vector<double> times;
+    for (int row = 0; row < kRowsInView; ++row) {
+        for (int gap = 0; gap < kGapsInView && std::ssize(times) < kSteps; ++gap) {
+            while (std::ssize(times) < kSteps) {
+                const std::optional<POINT> line = FindLine(window, row, gap);
+                if (!line) break;
+                test::Click(window, *line);
+                if (container.Call("GetSelReferences", short{0}).Text().empty()) break;
+                test::ExpectDialog([](test::ModalWindow& question) { question.Click(IDYES); });
+                times.push_back(Milliseconds([&] {
+                    test::TapKey(VK_DELETE);
+                    UpdateWindow(window);
+                }));
+                test::VerifyModals();
+            }
+        }
+    }
+    if (std::ssize(times) < kFewestDeletions) {
+        throw std::runtime_error("Found " + std::to_string(times.size()) + " lines to delete");
+    }
+    return Median(times);
+}
+
 }  // namespace
 
 Measures Measure(int tables, int repetitions) {
@@ -275,7 +362,7 @@ GroupDrags MeasureGroupDrags(int tables) {
     const int rows = (groups + diagram.columns - 1) / diagram.columns;
     if (diagram.columns > 3 && rows >= 3) {
         // Three times three groups, and one table of the fourth in the first row.
-        const OrderTables::Place end = diagram.End(3, 3);
+        const Place end = diagram.End(3, 3);
         Lasso(window, kOnBackground, ToPixels(end, kChoosingZoom));
         {
             const test::HeldKey ctrl(VK_CONTROL);
@@ -307,6 +394,132 @@ GroupDrags MeasureGroupDrags(int tables) {
     drags.all = DragSelection(window, onOrderTable, [&] { look("all_dragged"); });
     look("all_dropped");
     return drags;
+}
+
+// The edits of one table are made at 100 %, which is the print scale, with the origin at 0, 0, on
+// the first table; the move of all after a lasso around the diagram fitted into the window.
+ChainedEdits MeasureChainedEdits(int tables) {
+    constexpr int kZoom = OrderTables::kPrintScale;
+    const ChainedTables diagram = MakeChainedTables(tables, kZoom);
+    ChainedEdits edits = {.tables = tables};
+    const auto container = MakeContainer();
+    container->Put("edit", true);
+    Play(*container, diagram.workload);
+    const HWND window = container->Window();
+    const auto look = [&](const char* what) {
+        test::SaveScreenshot("bench_chained_" + std::to_string(tables) + "_" + what, window);
+    };
+    Repaint(window);
+    look("loaded");
+
+    const POINT onTable = OnHeader(ChainedTables::Table(0), kZoom);
+    test::Click(window, kOnBackground);
+    edits.one = DragSelection(window, onTable, [&] { look("one_dragged"); });
+    RequireSelected(*container, 1);
+    look("one_dropped");
+
+    edits.grown = EditStep(
+        [&](int) {
+            test::TapKey(VK_ADD);
+            UpdateWindow(window);
+        },
+        [&](int) {
+            test::TapKey(VK_SUBTRACT);
+            UpdateWindow(window);
+        });
+
+    const std::string key = "table0id";
+    edits.renamed = EditStep(
+        [&](int step) {
+            test::ExpectDialog([&](test::ModalWindow& dialog) {
+                dialog.Type(IDC_FIELD_NAME, step % 2 == 0 ? key + "_renamed" : key);
+                dialog.Click(IDOK);
+            });
+            test::DoubleClick(window, OnFirstField(ChainedTables::Table(0), kZoom));
+            UpdateWindow(window);
+        },
+        [&](int) { test::VerifyModals(); });
+    look("renamed");
+
+    edits.laidOut = EditStep(
+        [&](int) {
+            container->Put("tableview", short{1});
+            UpdateWindow(window);
+        },
+        [&](int) {
+            container->Put("tableview", short{2});
+            UpdateWindow(window);
+        });
+
+    const POINT centre = {kWindowSize.cx / 2, kWindowSize.cy / 2};
+    container->Put("zoom", true);
+    edits.zoomedIn = EditStep(
+        [&](int) {
+            test::Click(window, centre);
+            UpdateWindow(window);
+        },
+        [&](int) {
+            container->Call("zoomERDsize");
+            UpdateWindow(window);
+        });
+    container->Put("zoom", false);
+
+    container->Call("zoomview");
+    Repaint(window);
+    LassoEverything(window);
+    RequireSelected(*container, tables);
+    look("all_chosen");
+    container->Call("zoomview");  // back to the top
+    container->Call("zoomERDsize");
+    Repaint(window);
+    edits.allMoved = DragSelection(window, onTable, [&] { look("all_dragged"); }).move;
+
+    Play(*container, MakeChainedTables(tables, kDeletingZoom).workload);
+    Repaint(window);
+    edits.deleted = DeleteLines(*container, window);
+    look("deleted");
+    return edits;
+}
+
+// The lasso goes from the bottom right corner of the window to the top left one, and then down and
+// up again there.
+LassoMoves MeasureLasso(int tables) {
+    constexpr WPARAM kHeld = MK_LBUTTON | MK_CONTROL;
+    const int groups = (tables + OrderTables::kTablesEach / 2) / OrderTables::kTablesEach;
+    const OrderTables diagram = MakeOrderTables(groups, kChoosingZoom);
+    LassoMoves lasso = {.tables = diagram.workload.tables};
+    const auto container = MakeContainer();
+    Play(*container, diagram.workload);
+    const HWND window = container->Window();
+    const auto look = [&](const char* what) {
+        test::SaveScreenshot("bench_lasso_" + std::to_string(lasso.tables) + "_" + what, window);
+    };
+    container->Call("zoomview");
+    container->Put("zoom", true);
+    test::Click(window, {kWindowSize.cx / 2, kWindowSize.cy / 2}, test::Button::Right);
+    container->Put("zoom", false);
+    Repaint(window);
+    look("fitted");
+
+    RECT client;
+    GetClientRect(window, &client);
+    POINT point = {0, 0};
+    test::MoveMouse(window, point);  // where any move that the system repeats goes
+    const test::HeldKey ctrl(VK_CONTROL);
+    SendMessageA(window, WM_LBUTTONDOWN, kHeld, At({client.right - 2, client.bottom - 2}));
+    SendMessageA(window, WM_MOUSEMOVE, kHeld, At(point));
+    UpdateWindow(window);
+    lasso.move = Step([&](int step) {
+        point.y += Direction(step) * kStepPixels;
+        SendMessageA(window, WM_MOUSEMOVE, kHeld, At(point));
+        UpdateWindow(window);
+    });
+    look("dragged");
+    SendMessageA(window, WM_LBUTTONUP, MK_CONTROL, At(point));
+    test::Pump();
+    RequireSelected(*container, lasso.tables);
+    look("released");
+    return lasso;
 }
 
 }  // namespace velk::bench

@@ -41,4 +41,28 @@ struct GroupDrags {
 // In a diagram of about so many tables.
 GroupDrags MeasureGroupDrags(int tables);
 
+// Medians in milliseconds of edits of one table, and of all, in the chained diagram, each from the
+// input to the finished repaint.
+struct ChainedEdits {
+    int tables = 0;
+    DragTimes one;        // a move of one table, and its release
+    double allMoved = 0;  // a move of all tables
+    double renamed = 0;   // a field renamed in the field dialog
+    double deleted = 0;   // an association deleted, with the Delete key
+    double grown = 0;     // the + key on the selected table
+    double laidOut = 0;   // `tableview` 1, a layout of all
+    double zoomedIn = 0;  // a step of the zoom tool
+};
+
+ChainedEdits MeasureChainedEdits(int tables);
+
+// The median of a pointer move with its repaint, of the Ctrl lasso over every table of the
+// diagram of order tables, fitted into the window and then a step of the zoom tool smaller.
+struct LassoMoves {
+    int tables = 0;
+    double move = 0;
+};
+
+LassoMoves MeasureLasso(int tables);
+
 }  // namespace velk::bench

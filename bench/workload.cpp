@@ -1,5 +1,6 @@
 #include "bench/workload.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "text/strings.h"
@@ -152,14 +153,14 @@ private:
 // its bottom each a Z-shaped line to the neighbour across and an L-shaped one to the corner on
 // the left; its right side two Z-shaped lines between the L-shaped ones to the corners on the
 // right. So no line runs under a box or crosses another.
-constexpr OrderTables::Place kGroupSize = {23, 19};
+constexpr Place kGroupSize = {23, 19};
 constexpr float kGroupMargin = 1;
-constexpr OrderTables::Place kOrderTable = {8, 6};
+constexpr Place kOrderTable = {8, 6};
 constexpr float kOrderTableWidth = 12;
 
 struct Neighbour {
     const char* name;
-    OrderTables::Place place;
+    Place place;
 };
 
 constexpr Neighbour kNeighbours[] = {
@@ -227,7 +228,7 @@ private:
         AddField(order, kNeighbourCount + 2, "total", kDecimal);
     }
 
-    void AddTable(int id, const std::string& name, OrderTables::Place place, float width) {
+    void AddTable(int id, const std::string& name, Place place, float width) {
         diagram_.workload.creations.push_back(
             {"SetERDfile1",
              {id, name, name, name, "", "", false, false, "", "", "", "", 6, "PROGRESS_TABLE"}});
@@ -254,6 +255,89 @@ private:
     OrderTables diagram_;
 };
 
+// Rows of ten, each table with its key, its name and a field for each line that comes to it. The
+// box is 8 size units high, which holds its two fields and the three that lines may bring.
+constexpr Place kChainPitch = {16, 8};
+constexpr float kChainedHeight = 8;
+constexpr int kBetweenRows[] = {1, 4, 7};  // the columns joined to the same column of the next row
+
+class ChainBuilder {
+public:
+    ChainBuilder(int tables, int zoom) : zoom_(zoom), fields_(tables, 2) {
+        diagram_.workload.tables = tables;
+    }
+
+    ChainedTables Build() {
+        Workload& workload = diagram_.workload;
+        Add(workload.settings, "SetERD", 0);
+        Add(workload.settings, "SetERDgeneral", "chained", "1", 0.0f, 0.0f, zoom_,
+            OrderTables::kPrintScale, 2, 2, 0, 1, false, kUnknown, false, "portrait");
+        for (int table = 0; table < workload.tables; ++table) AddTable(table);
+        for (int table = 0; table < workload.tables; ++table) {
+            const int column = table % ChainedTables::kColumns;
+            if (column + 1 < ChainedTables::kColumns) Join(table, table + 1);
+            if (column + 2 < ChainedTables::kColumns) Join(table, table + 2);
+            if (std::ranges::count(kBetweenRows, column) > 0) {
+                Join(table, table + ChainedTables::kColumns);
+            }
+        }
+        workload.finish = {"SetERDupdate", {}};
+        return std::move(diagram_);
+    }
+
+private:
+    template <typename... Arguments>
+    static void Add(std::vector<Call>& calls, const char* method, const Arguments&... arguments) {
+        calls.push_back({method, {test::Value(arguments)...}});
+    }
+
+    static std::string Key(int table) { return "table" + std::to_string(table) + "id"; }
+
+    void AddTable(int table) {
+        const int id = TableId(table);
+        const std::string name = "table" + std::to_string(table);
+        Workload& workload = diagram_.workload;
+        workload.creations.push_back(
+            {"SetERDfile1",
+             {id, name, name, name, "", "", false, false, "", "", "", "", 6, "PROGRESS_TABLE"}});
+        const Place place = ChainedTables::Table(table);
+        Add(workload.details, "SetERDfile2", id, place.x, place.y, kBoxWidth, kChainedHeight, false,
+            -1, "");
+        AddField(table, 0, Key(table), kInteger);
+        AddField(table, 1, "name", kCharacter);
+    }
+
+    void AddField(int table, int field, const std::string& name, const Type& type) {
+        Add(diagram_.workload.details, "SetERDfield1", TableId(table), FieldId(table, field), name,
+            type.name, type.format, name, kUnknown, type.initial, 10 * (field + 1), field + 1,
+            type.decimals, "", "", field == 0, false, 0);
+        diagram_.workload.fields += 1;
+    }
+
+    // The parent's key, paired with a field of the child's of the same name.
+    void Join(int parent, int child) {
+        if (child >= diagram_.workload.tables) return;
+        const int field = fields_[child]++;
+        AddField(child, field, Key(parent), kInteger);
+        const int id = kFirstAssociationId + 2 * lines_++;
+        AddEnd(id, parent, FieldId(parent, 0), 1, true);
+        AddEnd(id + 1, child, FieldId(child, field), -1, false);
+    }
+
+    void AddEnd(int id, int table, int field, int cardinality, bool parent) {
+        Add(diagram_.workload.details, "SetERDassociation", TableId(table), id,
+            parent ? id + 1 : id - 1, kUnknown, "", false, "association" + std::to_string(id),
+            parent, cardinality, kNoSide, kNoSlot, parent, 0, 0, true, true);
+        Add(diagram_.workload.details, "SetERDassofield", field, TableId(table), id, field, 1, "=",
+            "");
+    }
+
+    int zoom_;
+    std::vector<int> fields_;  // of each table so far
+    int lines_ = 0;
+    ChainedTables diagram_;
+};
+
 // Where each loader takes the id by which it finds its table, field or owner.
 int PlaceOfId(const std::string& method) {
     if (method == "SetERDassofield" || method == "SetERDUDA") return 1;
@@ -270,24 +354,33 @@ Workload MakeWorkload(int tables, bool additive) {
     return Builder(tables, additive).Build();
 }
 
-OrderTables::Place OrderTables::OrderTable(int group) const {
+Place OrderTables::OrderTable(int group) const {
     const Place corner = End(group % columns, group / columns);
     return {corner.x + kOrderTable.x, corner.y + kOrderTable.y};
 }
 
-OrderTables::Place OrderTables::Neighbour(int group, int neighbour) const {
+Place OrderTables::Neighbour(int group, int neighbour) const {
     const Place corner = End(group % columns, group / columns);
     const Place place = kNeighbours[neighbour].place;
     return {corner.x + place.x, corner.y + place.y};
 }
 
-OrderTables::Place OrderTables::End(int columns, int rows) const {
+Place OrderTables::End(int columns, int rows) const {
     return {kGroupMargin + kGroupSize.x * static_cast<float>(columns),
             kGroupMargin + kGroupSize.y * static_cast<float>(rows)};
 }
 
 OrderTables MakeOrderTables(int groups, int zoom) {
     return OrderBuilder(groups, zoom).Build();
+}
+
+Place ChainedTables::Table(int table) {
+    return {0.5F + kChainPitch.x * static_cast<float>(table % kColumns),
+            0.5F + kChainPitch.y * static_cast<float>(table / kColumns)};
+}
+
+ChainedTables MakeChainedTables(int tables, int zoom) {
+    return ChainBuilder(tables, zoom).Build();
 }
 
 Workload Refused(const Workload& workload) {

@@ -30,6 +30,12 @@ struct Workload {
 // it, so that a window onto the top left corner shows the same whatever the size.
 Workload MakeWorkload(int tables, bool additive = false);
 
+// A top left corner of a table, in position units.
+struct Place {
+    float x;
+    float y;
+};
+
 // Order tables, each in the middle of ten neighbour tables of its own: two on its left, two on its
 // right, three above and three below, so that several lines leave each of its sides, some L-shaped
 // and some Z-shaped. The ends come without a side and a slot, as a container without a layout of
@@ -39,16 +45,10 @@ struct OrderTables {
     static constexpr int kTablesEach = 11;
     static constexpr int kPrintScale = 42;  // 100 %
 
-    struct Place {
-        float x;
-        float y;
-    };
-
     int groups = 0;
     int columns = 0;
     Workload workload;
 
-    // Top left corners of tables, in position units.
     Place OrderTable(int group) const;
     Place Neighbour(int group, int neighbour) const;
     // Where the first so many columns and rows of groups end, with the room between groups.
@@ -57,6 +57,21 @@ struct OrderTables {
 
 // Loaded at the zoom given.
 OrderTables MakeOrderTables(int groups, int zoom);
+
+// Rows of ten tables, 16 by 8 units apart, each joined to the next and to the next-but-one table
+// of its row, and three lines between each two neighbouring rows. As with the order tables the
+// control chooses the sides and slots, and the labels show the field pairs. Every side then
+// carries two or more lines, so the lines joined side after side span the whole diagram.
+struct ChainedTables {
+    static constexpr int kColumns = 10;
+
+    Workload workload;
+
+    // A table's first field is its key, and every label shows it.
+    static Place Table(int table);
+};
+
+ChainedTables MakeChainedTables(int tables, int zoom);
 
 // The same calls, each made to refuse at once: the loaders name a table that does not exist, and
 // the posted ones ask for an action that finds nothing.
