@@ -225,7 +225,7 @@ void assoziation::LayoutLabel(const LabelStyle& style) {
     const erdmodell& document = table_.GetDocument();
     const LabelText text = MeasureLabel(*this, *partner_, document.associationView, style);
     label_ = PlaceLabelBox(AsLabelEnd(*this), AsLabelEnd(*partner_), text, document.GetZoom());
-    partner_->label_ = label_;
+    home_ = partner_->label_ = partner_->home_ = label_;
 
     const Rect& own = table_.GetRect();
     const Rect& other = partner_->table_.GetRect();

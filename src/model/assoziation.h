@@ -143,6 +143,7 @@ private:
 
     Connector connector_;
     Label label_;
+    Label home_;  // the label among the lines between its sides, before it slid off others
     ElementId id_;
     ElementId linkId_;
     tabelle& table_;
