@@ -402,6 +402,7 @@ ChainedEdits MeasureChainedEdits(int tables) {
     constexpr int kZoom = OrderTables::kPrintScale;
     const ChainedTables diagram = MakeChainedTables(tables, kZoom);
     ChainedEdits edits = {.tables = tables};
+    const test::ModalWatch modals;  // for the field dialog and the question before a deletion
     const auto container = MakeContainer();
     container->Put("edit", true);
     Play(*container, diagram.workload);
@@ -481,8 +482,8 @@ ChainedEdits MeasureChainedEdits(int tables) {
     return edits;
 }
 
-// The lasso goes from the bottom right corner of the window to the top left one, and then down and
-// up again there.
+// The lasso goes from the top left corner of the window, before the first group, to the bottom
+// right one, and then up and down again there.
 LassoMoves MeasureLasso(int tables) {
     constexpr WPARAM kHeld = MK_LBUTTON | MK_CONTROL;
     const int groups = (tables + OrderTables::kTablesEach / 2) / OrderTables::kTablesEach;
@@ -503,14 +504,14 @@ LassoMoves MeasureLasso(int tables) {
 
     RECT client;
     GetClientRect(window, &client);
-    POINT point = {0, 0};
+    POINT point = {client.right - 2, client.bottom - 2};
     test::MoveMouse(window, point);  // where any move that the system repeats goes
     const test::HeldKey ctrl(VK_CONTROL);
-    SendMessageA(window, WM_LBUTTONDOWN, kHeld, At({client.right - 2, client.bottom - 2}));
+    SendMessageA(window, WM_LBUTTONDOWN, kHeld, At({0, 0}));
     SendMessageA(window, WM_MOUSEMOVE, kHeld, At(point));
     UpdateWindow(window);
     lasso.move = Step([&](int step) {
-        point.y += Direction(step) * kStepPixels;
+        point.y -= Direction(step) * kStepPixels;
         SendMessageA(window, WM_MOUSEMOVE, kHeld, At(point));
         UpdateWindow(window);
     });
