@@ -1,5 +1,6 @@
 // The control's picture: on the screen, for a container without our window, and in a file.
 #include <utility>
+#include <vector>
 
 #include "control/velk_ctrl.h"
 #include "drawing/bitmap_file.h"
@@ -12,10 +13,12 @@ constexpr COLORREF kCornerColour = 0xC8C8C8;
 
 }  // namespace
 
-void CVelkCtrl::OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) {
+void CVelkCtrl::OnDraw(HDC dc, const RECT& bounds, std::span<const RECT> invalid) {
     if (!properties_.candraw) return;
     if (Window() && !clientSize_) FitToWindow();
-    DrawBuffered(dc, FromWin32(bounds), FromWin32(invalid));
+    std::vector<Rect> parts;
+    for (const RECT& part : invalid) parts.push_back(FromWin32(part));
+    DrawBuffered(dc, FromWin32(bounds), parts);
 }
 
 void CVelkCtrl::FitToWindow() {
@@ -27,14 +30,19 @@ void CVelkCtrl::FitToWindow() {
     UpdateScrollBars();
 }
 
-// The file is written from the buffer, since other windows may cover parts of ours.
-void CVelkCtrl::DrawBuffered(HDC dc, const Rect& bounds, const Rect& invalid) {
+// The file is written from the buffer, since other windows may cover parts of ours; so the buffer
+// then holds the whole picture, and otherwise only the invalid parts.
+void CVelkCtrl::DrawBuffered(HDC dc, const Rect& bounds, std::span<const Rect> invalid) {
     const std::string filename = std::exchange(pendingBitmap_, {});
     const Size size = {bounds.Width(), bounds.Height()};
     const Canvas canvas(dc, size);
     if (!canvas.Dc()) return;
-    DrawScene(canvas.Dc(), size);
-    canvas.CopyTo(dc, invalid, invalid.TopLeft() - bounds.TopLeft());
+    std::vector<Rect> parts;
+    for (const Rect& part : invalid) {
+        parts.push_back(Rect::At(part.TopLeft() - bounds.TopLeft(), {part.Width(), part.Height()}));
+    }
+    DrawScene(canvas.Dc(), size, filename.empty() ? parts : std::span<const Rect>());
+    for (const Rect& part : invalid) canvas.CopyTo(dc, part, part.TopLeft() - bounds.TopLeft());
     if (filename.empty()) return;
     ExportBitmap(canvas.Dc(), {size.width - kScrollBarWidth, size.height - kScrollBarWidth},
                  filename);
@@ -46,8 +54,8 @@ bool CVelkCtrl::saveBitmap(const std::string& filename) {
     return true;
 }
 
-void CVelkCtrl::DrawScene(HDC dc, Size size) const {
-    const Scene scene = {dc, Rect::At({}, size), document_, tools_, GetSceneStyle()};
+void CVelkCtrl::DrawScene(HDC dc, Size size, std::span<const Rect> parts) const {
+    const Scene scene = {dc, Rect::At({}, size), document_, tools_, GetSceneStyle(), parts};
     const ScreenView view = GetScreenView(clientSize_.value_or(size));
     Fill(dc, scene.area, tools_.GetBackgroundBrush());
     if (const std::optional<Grid> pages = GetPageGrid(view)) DrawPageLines(scene, *pages);

@@ -84,8 +84,9 @@ void Pointer::StretchBand(RubberBand::Shape shape, Point end) {
 void Pointer::ShapeBand(RubberBand::Shape shape, Point end) {
     RubberBand& band = gesture_.band;
     const auto invalidate = [&] {
-        if (band.shape == RubberBand::Shape::None) return;
-        control_.InvalidateArea(band.GetRect().Inflated(document_.GetZoom().ThickWidth()));
+        for (const Rect& rect : band.GetCover(document_.GetZoom().ThickWidth())) {
+            control_.InvalidateArea(rect);
+        }
     };
     invalidate();
     band.shape = shape;

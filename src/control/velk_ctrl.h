@@ -230,10 +230,11 @@ private:
     void OnMouseWheel(UINT keys, int delta, POINT onScreen);
 
     // painting.cpp
-    void OnDraw(HDC dc, const RECT& bounds, const RECT& invalid) override;
+    void OnDraw(HDC dc, const RECT& bounds, std::span<const RECT> invalid) override;
     void FitToWindow();
-    void DrawBuffered(HDC dc, const Rect& bounds, const Rect& invalid);
-    void DrawScene(HDC dc, Size size) const;
+    void DrawBuffered(HDC dc, const Rect& bounds, std::span<const Rect> invalid);
+    // Where parts are given, what reaches none of them is left out.
+    void DrawScene(HDC dc, Size size, std::span<const Rect> parts) const;
     void DrawOnBackground(const Scene& scene) const;
     SceneStyle GetSceneStyle() const;
     ScreenView GetScreenView(Size client) const;

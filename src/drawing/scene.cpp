@@ -8,11 +8,28 @@
 namespace velk {
 namespace {
 
+// Something reaches as far as a change of it invalidates. An empty rectangle, such as the box of a
+// label at a zoom that shows no text, reaches nothing, though Overlaps may say otherwise.
+bool ReachesAPart(const Scene& scene, std::span<const Rect> reach) {
+    if (scene.parts.empty()) return true;
+    return std::ranges::any_of(reach, [&](const Rect& rect) {
+        if (rect.Width() <= 0 || rect.Height() <= 0) return false;
+        return std::ranges::any_of(scene.parts,
+                                   [&](const Rect& part) { return rect.Overlaps(part); });
+    });
+}
+
+bool ReachesAPart(const Scene& scene, const assoziation& end) {
+    return ReachesAPart(scene, end.GetInvalidRects(scene.document.GetZoom()));
+}
+
 bool IsInSight(const Scene& scene, const assoziation& end) {
+    const assoziation& partner = *end.GetPartner();
     if (scene.style.draggingTables) {
-        if (end.GetTable().IsSelected() || end.GetPartner()->GetTable().IsSelected()) return false;
+        if (end.GetTable().IsSelected() || partner.GetTable().IsSelected()) return false;
     }
-    return end.IntersectsRect(scene.area) || end.GetPartner()->IntersectsRect(scene.area);
+    if (!end.IntersectsRect(scene.area) && !partner.IntersectsRect(scene.area)) return false;
+    return ReachesAPart(scene, end) || ReachesAPart(scene, partner);
 }
 
 // An association is drawn once: through the first of its ends that may be shown.
@@ -38,11 +55,29 @@ void DrawAssociations(const Scene& scene) {
 
 void DrawTables(const Scene& scene) {
     for (const tabelle& table : scene.document.GetTables()) {
-        if (table.GetRect().Overlaps(scene.area)) DrawTable(scene, table);
+        const Rect reach = table.GetRect().Inflated(scene.document.GetZoom().Margin());
+        if (table.GetRect().Overlaps(scene.area) && ReachesAPart(scene, {&reach, 1})) {
+            DrawTable(scene, table);
+        }
     }
 }
 
 }  // namespace
+
+std::vector<Rect> RubberBand::GetCover(int width) const {
+    const Rect rect = GetRect();
+    const Rect outer = rect.Inflated(width);
+    switch (shape) {
+        case Shape::None: return {};
+        case Shape::Line: return {outer};
+        case Shape::Lasso:
+            return {{outer.left, outer.top, outer.right, rect.top + width},
+                    {outer.left, rect.bottom - width, outer.right, outer.bottom},
+                    {outer.left, outer.top, rect.left + width, outer.bottom},
+                    {rect.right - width, outer.top, outer.right, outer.bottom}};
+    }
+    return {};
+}
 
 void DrawRubberBand(const Scene& scene, const RubberBand& band) {
     if (band.shape == RubberBand::Shape::Line) {

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <span>
+#include <vector>
+
 #include "drawing/zeichenmittel.h"
 #include "model/erdmodell.h"
 #include "model/page_grid.h"
@@ -17,13 +20,16 @@ struct SceneStyle {
     bool draggingTables = false;  // hides the associations of the selected tables
 };
 
-// One drawing under way. Only what meets `area` is drawn, and the model is never changed.
+// One drawing under way. Only what meets `area` is drawn, and where `parts` are given, only what
+// reaches one of them too: a window may have no more than a thin outline to paint again, around
+// much that stays as it was. The model is never changed.
 struct Scene {
     HDC dc;
     Rect area;
     const erdmodell& document;
     const zeichenmittel& tools;
     SceneStyle style;
+    std::span<const Rect> parts;
 };
 
 // What the user stretches from the point of a press: a new association's line, or the lasso.
@@ -31,6 +37,9 @@ struct RubberBand {
     enum class Shape { None, Line, Lasso };
 
     Rect GetRect() const { return Rect::Spanning(anchor, end); }
+    // What the band covers, with a margin of `width` pixels on either side of its pen. The lasso
+    // covers its outline only, and not the tables inside.
+    std::vector<Rect> GetCover(int width) const;
 
     Shape shape = Shape::None;
     Point anchor;

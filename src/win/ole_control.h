@@ -3,6 +3,8 @@
 
 #include <olectl.h>
 
+#include <span>
+
 #include "win/boundary.h"
 #include "win/com_object.h"
 #include "win/com_server.h"
@@ -146,9 +148,9 @@ public:
 protected:
     OleControl(const ComClass& type, DispatchTable members);
 
-    // Draws the control into `bounds`, of which only `invalid` need be touched. The container may
-    // ask for this while there is no window.
-    virtual void OnDraw(HDC /*dc*/, const RECT& /*bounds*/, const RECT& /*invalid*/) {}
+    // Draws the control into `bounds`, of which only the rectangles `invalid` need be touched. The
+    // container may ask for this while there is no window.
+    virtual void OnDraw(HDC /*dc*/, const RECT& /*bounds*/, std::span<const RECT> /*invalid*/) {}
 
     // An override passes on what it does not handle.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);

@@ -184,7 +184,7 @@ STDMETHODIMP OleControl::Draw(DWORD aspect, LONG, void*, DVTARGETDEVICE*, HDC, H
     return Enter([&] {
         const SavedDc saved(dc);
         const RECT area = SwitchToPixels(dc, *bounds);
-        OnDraw(dc, area, area);
+        OnDraw(dc, area, {&area, 1});
         return S_OK;
     });
 }

@@ -1,4 +1,8 @@
 // OleControl's window: its class, its procedure, and its share of the focus and the keyboard.
+#include <cstddef>
+#include <vector>
+
+#include "win/handle.h"
 #include "win/key_state.h"
 #include "win/module.h"
 #include "win/ole_control.h"
@@ -38,6 +42,21 @@ private:
     HWND window_;
     PAINTSTRUCT paint_ = {};
 };
+
+// What the window is to paint again, read before BeginPaint empties it. A thin outline that moves
+// is far less than the box around it.
+std::vector<RECT> GetUpdateRects(HWND window) {
+    const UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+    if (!region || GetUpdateRgn(window, region.get(), FALSE) <= NULLREGION) return {};
+    std::vector<std::byte> data(GetRegionData(region.get(), 0, nullptr));
+    auto* const rects = reinterpret_cast<RGNDATA*>(data.data());
+    if (data.size() < sizeof(RGNDATAHEADER) ||
+        !GetRegionData(region.get(), static_cast<DWORD>(data.size()), rects)) {
+        return {};
+    }
+    const auto* const first = reinterpret_cast<const RECT*>(rects->Buffer);
+    return {first, first + rects->rdh.nCount};
+}
 
 bool IsButtonPress(UINT message) {
     return message == WM_LBUTTONDOWN || message == WM_MBUTTONDOWN || message == WM_RBUTTONDOWN;
@@ -104,8 +123,11 @@ LRESULT OleControl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void OleControl::Paint() {
     RECT bounds = {};
     GetClientRect(window_, &bounds);
+    std::vector<RECT> invalid = GetUpdateRects(window_);
     const PaintScope paint(window_);
-    if (paint->hdc) OnDraw(paint->hdc, bounds, paint->rcPaint);
+    if (!paint->hdc) return;
+    if (invalid.empty()) invalid.push_back(paint->rcPaint);
+    OnDraw(paint->hdc, bounds, invalid);
 }
 
 void OleControl::OnFocusChanged(bool gained) {

@@ -11,7 +11,7 @@ struct Probe : OleControl {
     Probe() : OleControl(kControlClass, {}) { ComPtr<Probe>{this}; }
     ~Probe() override { ComPtr<Probe>{this}; }
 
-    void OnDraw(HDC, const RECT& bounds, const RECT&) override { drawn = bounds; }
+    void OnDraw(HDC, const RECT& bounds, std::span<const RECT>) override { drawn = bounds; }
 
     RECT drawn = {};
 };

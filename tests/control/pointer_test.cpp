@@ -4,6 +4,7 @@
 #include "resources/dialogs/association.h"
 #include "resources/dialogs/field.h"
 #include "support/fixture.h"
+#include "win/handle.h"
 
 namespace velk::test {
 namespace {
@@ -271,6 +272,36 @@ TEST_F(PointerTest, ALassoSelectsWhatLiesWhollyInside) {
     EXPECT_EQ(SelectedTables(), "2,1");
     EXPECT_TRUE(ScreenIsUpToDate());
     EXPECT_EQ(ModifiedCount(), 0);
+}
+
+// A move of the lasso paints its old and its new outline again, and not the tables inside, which
+// stay as they were; and it leaves no trace of the old outline, whether it grows or shrinks.
+TEST_F(PointerTest, ALassoRepaintsItsOutlinesAndNotWhatLiesInside) {
+    const HeldKey ctrl(VK_CONTROL);
+    MoveMouse(Window(), {20, 20});
+    PressButton();
+    MoveMouse(Window(), {260, 200});
+    POINT from = {260, 200};
+    for (const POINT to : {POINT{280, 230}, POINT{240, 180}}) {
+        UpdateWindow(Window());
+        SendMessageA(Window(), WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, MAKELPARAM(to.x, to.y));
+        const UniqueRegion invalid(CreateRectRgn(0, 0, 0, 0));
+        GetUpdateRgn(Window(), invalid.get(), FALSE);
+        const auto repaints = [&](int x, int y) {
+            return PtInRegion(invalid.get(), x, y) != FALSE;
+        };
+        for (const POINT corner : {from, to}) {
+            EXPECT_TRUE(repaints(corner.x - 1, 100) && repaints(150, corner.y - 1));
+        }
+        EXPECT_TRUE(repaints(20, 100) && repaints(150, 20));
+        EXPECT_FALSE(repaints(kCustomerHeader.x, kCustomerHeader.y) ||
+                     repaints(kFirstRow.x, kFirstRow.y));
+        MoveMouse(Window(), to);
+        EXPECT_TRUE(ScreenIsUpToDate());
+        from = to;
+    }
+    ReleaseButton();
+    EXPECT_EQ(SelectedTables(), "1");
 }
 
 TEST_F(PointerTest, DraggingEmptySpacePansAndKeepsTheSelection) {

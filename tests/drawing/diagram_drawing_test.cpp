@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -87,15 +88,21 @@ protected:
         document.UpdateGeometry({tools, 8});
     }
 
-    Picture Draw(const std::function<void(const Scene&)>& draw) const {
+    Picture Draw(const std::function<void(const Scene&)>& draw,
+                 std::span<const Rect> parts = {}) const {
         const Point farthest = document.GetFarthestPixel() + Point{20, 20};
         return Picture::Drawn({farthest.x, farthest.y}, [&](HDC dc) {
-            draw({dc, {0, 0, farthest.x, farthest.y}, document, tools, {.shortNameLength = 8}});
+            draw({dc,
+                  {0, 0, farthest.x, farthest.y},
+                  document,
+                  tools,
+                  {.shortNameLength = 8},
+                  parts});
         });
     }
 
-    Picture DrawAll() const {
-        return Draw([](const Scene& scene) { DrawDiagram(scene); });
+    Picture DrawAll(std::span<const Rect> parts = {}) const {
+        return Draw([](const Scene& scene) { DrawDiagram(scene); }, parts);
     }
 
     FakeHost host;
@@ -140,6 +147,39 @@ TEST_F(DiagramDrawing, EveryViewDrawsEveryTable) {
             EXPECT_EQ(picture.At(middle, box.top), 0x000000u) << view.name << table.GetName();
             EXPECT_EQ(picture.At(middle, box.top - 1), 0xFFFFFFu) << view.name << table.GetName();
         }
+    }
+}
+
+// A window that paints parts of itself again, such as the outline of a lasso, gets there what the
+// whole picture has, and the scene leaves out what reaches none of them.
+TEST_F(DiagramDrawing, PartsOfTheAreaGetWhatTheWholePictureHasThere) {
+    constexpr int kWidth = 3;
+    constexpr int kApart = 13;
+    for (const int zoom : {2, 20, 42}) {
+        LayOut(zoom, 0x102, AssociationView::FieldPairs);
+        const Picture whole = DrawAll();
+        const auto same = [&](const Picture& drawn, const Rect& part) {
+            const RECT area = ToWin32(part);
+            return drawn.Part(area) == whole.Part(area);
+        };
+        for (int x = 0; x + kWidth <= whole.Width(); x += kApart) {
+            const Rect column = {x, 0, x + kWidth, whole.Height()};
+            ASSERT_TRUE(same(DrawAll({&column, 1}), column)) << "zoom " << zoom << " at x " << x;
+        }
+        for (int y = 0; y + kWidth <= whole.Height(); y += kApart) {
+            const Rect row = {0, y, whole.Width(), y + kWidth};
+            ASSERT_TRUE(same(DrawAll({&row, 1}), row)) << "zoom " << zoom << " at y " << y;
+        }
+        // Two pieces of an outline left of the order table: the table on the right stays out.
+        const Rect& away = lonely.GetRect();
+        const int left = order.GetRect().left - 2 * kWidth;
+        const Rect outline[] = {{left, 0, left + kWidth, whole.Height()},
+                                {0, away.top - zoom, left, away.top - zoom + kWidth}};
+        const Picture drawn = DrawAll(outline);
+        for (const Rect& part : outline) EXPECT_TRUE(same(drawn, part)) << "zoom " << zoom;
+        const int middle = away.left + away.Width() / 2;
+        EXPECT_EQ(whole.At(middle, away.top), 0x000000u) << "zoom " << zoom;
+        EXPECT_EQ(drawn.At(middle, away.top), 0xFFFFFFu) << "zoom " << zoom;
     }
 }
 
