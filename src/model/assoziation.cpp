@@ -157,8 +157,9 @@ bool assoziation::IntersectsRect(const Rect& rect) const {
 }
 
 bool assoziation::IsFirstOfPair() const {
+    if (id_ != partner_->id_) return id_ < partner_->id_;
     const tabelle& other = partner_->table_;
-    if (&table_ != &other) return table_.GetDepth() < other.GetDepth();
+    if (&table_ != &other) return table_.GetId() < other.GetId();
     const auto isEither = [&](const assoziation& any) { return &any == this || &any == partner_; };
     return table_.GetEnds().FindFirst(isEither) == this;
 }

@@ -381,11 +381,7 @@ private:
             std::ranges::transform(group, boxes.begin(),
                                    [](const Line* line) { return line->end->label_.box; });
             MoveLabelsApart(boxes, group.front()->path.LabelMovesAlongX());
-            for (std::size_t k = 0; k < group.size(); ++k) {
-                Label& label = group[k]->end->label_;
-                label.box = boxes[k];
-                label.overLines = true;
-            }
+            for (std::size_t k = 0; k < group.size(); ++k) group[k]->end->label_.box = boxes[k];
         }
         for (Line* line : group) {
             assoziation& end = *line->end;
@@ -455,7 +451,6 @@ private:
                 if (!best || candidate < *best) best = candidate, label.box = box;
             }
         }
-        label.overLines = true;
         return label;
     }
 

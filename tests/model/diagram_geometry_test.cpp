@@ -403,11 +403,10 @@ protected:
 
     // Each line as it is drawn, in the order of its id.
     static auto Drawn(const erdmodell& of) {
-        std::vector<std::tuple<int, Point, Point, Rect, bool>> lines;
+        std::vector<std::tuple<int, Point, Point, Rect>> lines;
         for (const assoziation* end : Associations(of)) {
             lines.emplace_back(end->GetId().value, end->GetConnector().bend,
-                               end->GetPartner()->GetConnector().bend, end->GetLabel().box,
-                               end->GetLabel().overLines);
+                               end->GetPartner()->GetConnector().bend, end->GetLabel().box);
         }
         std::ranges::sort(lines, {}, [](const auto& line) { return std::get<0>(line); });
         return lines;
