@@ -44,8 +44,10 @@ private:
 };
 
 // What the window is to paint again, read before BeginPaint empties it. A thin outline that moves
-// is far less than the box around it.
+// is far less than the box around it. A region of many pieces, as a drag of many tables leaves,
+// is painted as its box: each thing drawn is compared with each piece.
 std::vector<RECT> GetUpdateRects(HWND window) {
+    constexpr DWORD kMostPieces = 32;
     const UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
     if (!region || GetUpdateRgn(window, region.get(), FALSE) <= NULLREGION) return {};
     std::vector<std::byte> data(GetRegionData(region.get(), 0, nullptr));
@@ -54,6 +56,7 @@ std::vector<RECT> GetUpdateRects(HWND window) {
         !GetRegionData(region.get(), static_cast<DWORD>(data.size()), rects)) {
         return {};
     }
+    if (rects->rdh.nCount > kMostPieces) return {};
     const auto* const first = reinterpret_cast<const RECT*>(rects->Buffer);
     return {first, first + rects->rdh.nCount};
 }
