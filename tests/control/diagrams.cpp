@@ -122,6 +122,19 @@ void Store(Schema& schema, const Events& report) {
     for (const Event& placement : report.Named("SetDBfile2")) {
         const auto placed = table(placement["tab_id"].Int());
         if (placed == schema.tables.end()) continue;
+        if (placement["status"].Int() == kRemoved) {
+            // The table stays in the schema, and the view leaves out its ends.
+            for (Association& a : schema.associations) {
+                for (End* end : {&a.parent, &a.child}) {
+                    if (end->table == placed->id) end->table = 0;
+                }
+            }
+            std::erase_if(schema.associations, [](const Association& a) {
+                return a.parent.table == 0 && a.child.table == 0;
+            });
+            schema.tables.erase(placed);
+            continue;
+        }
         if (gone(placement)) {
             std::erase_if(schema.associations, [&](const Association& a) {
                 return a.parent.table == placed->id || a.child.table == placed->id;

@@ -82,6 +82,12 @@ public:
         Run("ShowAssociationDialog", end);
     }
 
+    // Loads the diagram as a view that holds all its tables.
+    void ShowAsView(const std::string& name) {
+        schema_.general.viewName = name;
+        Load(schema_);
+    }
+
     // Clicks the header of the table.
     void SelectTable(int id) {
         const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
@@ -190,6 +196,14 @@ const EditCase kEdits[] = {
          test.SelectTable(s.groupTable);
          ExpectMessage(Message::ConfirmDeleteTables, IDYES);
          EXPECT_TRUE(test.Call("deletetable"));
+         return true;
+     }},
+    {"table-removed-from-the-view", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.ShowAsView("orders");
+         test.SelectTable(s.partnerTable);
+         ExpectMessage(Message::ConfirmRemoveTables, IDYES);
+         EXPECT_TRUE(test.Call("removetable"));
          return true;
      }},
     {"table-view-there-and-back", 2,
