@@ -118,7 +118,9 @@ void Store(Schema& schema, const Events& report) {
     schema.general.nullX = general["nullx"].Float();
     schema.general.nullY = general["nully"].Float();
     schema.general.zoom = general["zoom"].Int();
+    schema.general.printScale = general["size"].Int();
     schema.general.tableView = general["tableview"].Int();
+    schema.general.associationView = general["associationview"].Int();
     for (const Event& placement : report.Named("SetDBfile2")) {
         const auto placed = table(placement["tab_id"].Int());
         if (placed == schema.tables.end()) continue;
