@@ -42,7 +42,8 @@ struct CVelkCtrl::Automation : DispatchEntries<CVelkCtrl> {
         Property<&Properties::version>(DispId::version),
         Property<&Properties::edit, &CVelkCtrl::OnEditChanged>(DispId::edit),
         Property<&Properties::ID, &CVelkCtrl::SetDirty>(DispId::ID),
-        Property<&Properties::shortassonames, &CVelkCtrl::SetDirty>(DispId::shortassonames),
+        Property<&Properties::shortassonames, &CVelkCtrl::OnShortNamesChanged>(
+            DispId::shortassonames),
         Property<&Properties::clipboard, &CVelkCtrl::OnClipboardChanged>(DispId::clipboard),
         Property<&Properties::fieldorder, &CVelkCtrl::OnFieldorderChanged>(DispId::fieldorder),
         Property<&Properties::erdview, &CVelkCtrl::OnErdviewChanged>(DispId::erdview),

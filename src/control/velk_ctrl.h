@@ -210,12 +210,14 @@ private:
     void CreateTools();
     void SetZoom(int level);
     void ApplyZoom(int level);
+    void SettleOrigin();
     void ZoomAt(double factor, Point point, Centring centring);
     void SetPrintScale(int scale);
     bool zoomview();
     bool zoomERDsize();
     bool resize();
     void OnAssociationViewChanged();
+    void OnShortNamesChanged();
     void OnTableViewChanged();
     void OnRasterChanged();
     void OnFieldorderChanged();

@@ -9,6 +9,7 @@ namespace velk {
 namespace {
 
 constexpr double kZoomStep = 1.2;
+constexpr int kSettlingSteps = 8;
 
 }  // namespace
 
@@ -59,8 +60,22 @@ void CVelkCtrl::SetZoom(int level) {
 void CVelkCtrl::ApplyZoom(int level) {
     SetZoom(level);
     LayOutAllTables();
-    UpdateScrollBars();
+    SettleOrigin();
     InvalidateOCX();
+}
+
+// The origin is kept within the scroll ranges of the extent at the new zoom, as a load keeps it.
+// A move of the origin puts the boxes on other pixels, and with them the extent may move by part
+// of a pixel and ask for another, smaller move. The origin is settled where the next load of it
+// finds nothing to correct; the margin of the extent is a whole number of sevenths of a pixel, so
+// that takes a few steps at most.
+void CVelkCtrl::SettleOrigin() {
+    for (int step = 0; step < kSettlingSteps; ++step) {
+        document_.ComputeExtent();
+        const PointF before = document_.origin;
+        UpdateScrollBars();
+        if (document_.origin == before) return;
+    }
 }
 
 void CVelkCtrl::ZoomAt(double factor, Point point, Centring centring) {
@@ -112,6 +127,13 @@ void CVelkCtrl::MovePageLine(PageHit line, Point point) {
 
 void CVelkCtrl::OnAssociationViewChanged() {
     document_.associationView = AssociationView{properties_.associationview};
+    RecalcTableSizes();
+    InvalidateOCX();
+}
+
+// Which labels fit only with short names depends on their length, and so do their places.
+void CVelkCtrl::OnShortNamesChanged() {
+    SetDirty();
     RecalcTableSizes();
     InvalidateOCX();
 }

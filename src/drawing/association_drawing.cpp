@@ -53,10 +53,8 @@ void DrawLabel(const Scene& scene, const assoziation& end) {
     }
 }
 
-// A dotted stub, and the number of associations that it stands for.
-void DrawCollapsed(const Scene& scene, const assoziation& end) {
-    const SelectedObject pen(scene.dc, scene.tools.GetPen(Pen::AsBlackDot));
-    DrawLines(scene.dc, {end.GetConnector().stubEnd, end.GetConnector().bend});
+// The number of associations that a collapsed end stands for.
+void DrawCount(const Scene& scene, const assoziation& end) {
     const Zoom zoom = scene.document.GetZoom();
     const Rect& box = end.GetLabel().box;
     WriteText(scene.dc, std::to_string(end.collapsedCount),
@@ -67,18 +65,20 @@ void DrawCollapsed(const Scene& scene, const assoziation& end) {
 
 void DrawAssociation(const Scene& scene, const assoziation& end) {
     const SelectedObject pen(scene.dc, scene.tools.GetPen(PenFor(end)));
-    const SelectedObject font(scene.dc, scene.tools.GetFieldFont());
     DrawSymbols(scene.dc, end, 0);
-    if (end.IsCollapsed()) return DrawCollapsed(scene, end);
-
+    if (end.IsCollapsed()) {
+        const SelectedObject dotted(scene.dc, scene.tools.GetPen(Pen::AsBlackDot));
+        DrawLines(scene.dc, {end.GetConnector().stubEnd, end.GetConnector().bend});
+        return;
+    }
     const assoziation& partner = *end.GetPartner();
     DrawSymbols(scene.dc, partner, 1);
     DrawLine(scene.dc, end.GetConnector(), partner.GetConnector());
-    if (!end.GetLabel().overLines) DrawLabel(scene, end);
 }
 
 void DrawLabelOverLines(const Scene& scene, const assoziation& end) {
     const SelectedObject font(scene.dc, scene.tools.GetFieldFont());
+    if (end.IsCollapsed()) return DrawCount(scene, end);
     DrawLabel(scene, end);
 }
 

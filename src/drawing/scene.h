@@ -48,10 +48,12 @@ void DrawDiagram(const Scene& scene);
 // table_drawing.cpp
 void DrawTable(const Scene& scene, const tabelle& table);
 
-// association_drawing.cpp: both ends, with the pen of this one, which must have a partner.
+// association_drawing.cpp: both ends and the line, with the pen of this one, which must have a
+// partner.
 void DrawAssociation(const Scene& scene, const assoziation& end);
 
-// The label of an association that DrawAssociation left out, to be drawn after every line.
+// The label of the association that DrawAssociation drew, or the count of a collapsed end: drawn
+// after every line.
 void DrawLabelOverLines(const Scene& scene, const assoziation& end);
 
 }  // namespace velk

@@ -157,8 +157,9 @@ bool assoziation::IntersectsRect(const Rect& rect) const {
 }
 
 bool assoziation::IsFirstOfPair() const {
+    if (id_ != partner_->id_) return id_ < partner_->id_;
     const tabelle& other = partner_->table_;
-    if (&table_ != &other) return table_.GetDepth() < other.GetDepth();
+    if (&table_ != &other) return table_.GetId() < other.GetId();
     const auto isEither = [&](const assoziation& any) { return &any == this || &any == partner_; };
     return table_.GetEnds().FindFirst(isEither) == this;
 }
@@ -225,7 +226,7 @@ void assoziation::LayoutLabel(const LabelStyle& style) {
     const erdmodell& document = table_.GetDocument();
     const LabelText text = MeasureLabel(*this, *partner_, document.associationView, style);
     label_ = PlaceLabelBox(AsLabelEnd(*this), AsLabelEnd(*partner_), text, document.GetZoom());
-    partner_->label_ = label_;
+    home_ = partner_->label_ = partner_->home_ = label_;
 
     const Rect& own = table_.GetRect();
     const Rect& other = partner_->table_.GetRect();

@@ -81,8 +81,8 @@ public:
     assoziation* GetPartner() const { return partner_; }
     bool IsCollapsed() const { return partner_ == this; }
     bool HasOtherEnd() const { return partner_ && !IsCollapsed(); }
-    // The end through which the association is taken once: the one in the lower table, or the
-    // earlier one of a table with itself.
+    // The end through which the association is taken once: the one of the lower id, which stays
+    // from one load to the next, as the order of the tables, changed by a click, does not.
     bool IsFirstOfPair() const;
 
     // One list for both ends, once they are paired.
@@ -143,6 +143,7 @@ private:
 
     Connector connector_;
     Label label_;
+    Label home_;  // the label among the lines between its sides, before it slid off others
     ElementId id_;
     ElementId linkId_;
     tabelle& table_;

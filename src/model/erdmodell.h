@@ -267,10 +267,10 @@ private:
     void CollapseLeftBehind(assoziation& end);
     void FaceEndsWithoutSide();
     // After the lines of the tables are routed one by one: those that would share a line, or
-    // whose labels would cover each other, are drawn apart, together with every line that shares
-    // a side of a table with them.
+    // whose labels would cover each other, are drawn apart, together with the lines of their
+    // sides and any line whose place depends on theirs.
+    class SharedLineLayout;
     void SeparateSharedLines(std::span<tabelle* const> tables, const LabelStyle& style);
-    void LayOutTogether(const std::vector<assoziation*>& lines, const LabelStyle& style);
     void TakeId(ElementId id);  // raises the counter to it, but never lowers it
     void CenterOn(PointF pixel, Size client);
 

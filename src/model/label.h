@@ -33,7 +33,6 @@ struct Label {
     bool rightOfAnchor = true;  // and so aligned to the left
     bool belowAnchor = true;    // and so a margin below the top of the box
     bool shortNames = false;
-    bool overLines = false;  // drawn after every line, since other lines of its group run under it
 
     bool operator==(const Label&) const = default;
 };

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <deque>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -15,44 +18,6 @@
 
 namespace velk {
 namespace {
-
-// The associations that belong together, as sets of indexes.
-class Sets {
-public:
-    explicit Sets(std::size_t count) : parents_(count) {
-        std::iota(parents_.begin(), parents_.end(), std::size_t{0});
-    }
-
-    std::size_t Find(std::size_t item) {
-        while (parents_[item] != item) item = parents_[item] = parents_[parents_[item]];
-        return item;
-    }
-
-    void Join(std::size_t one, std::size_t other) { parents_[Find(one)] = Find(other); }
-
-    // Every set of more than one, each in ascending order.
-    std::vector<std::vector<std::size_t>> Groups() {
-        std::vector<std::pair<std::size_t, std::size_t>> byRoot;
-        for (std::size_t item = 0; item < parents_.size(); ++item) {
-            if (Find(item) != item) byRoot.emplace_back(Find(item), item);
-        }
-        std::ranges::sort(byRoot);
-        std::vector<std::vector<std::size_t>> groups;
-        for (std::size_t i = 0; i < byRoot.size();) {
-            std::vector<std::size_t> members = {byRoot[i].first};
-            for (const std::size_t root = byRoot[i].first;
-                 i < byRoot.size() && byRoot[i].first == root; ++i) {
-                members.push_back(byRoot[i].second);
-            }
-            std::ranges::sort(members);
-            groups.push_back(std::move(members));
-        }
-        return groups;
-    }
-
-private:
-    std::vector<std::size_t> parents_;
-};
 
 int Along(Point point, bool horizontal) {
     return horizontal ? point.x : point.y;
@@ -139,67 +104,23 @@ Path BentByItself(assoziation& end) {
     return path;
 }
 
-using Hub = std::pair<const tabelle*, Side>;
-
-Hub HubOf(const assoziation& end) {
-    return {&end.GetTable(), end.side};
-}
-
-// Z-shaped lines that leave one side of a table and cross the same room.
-void JoinSharedMiddles(const std::vector<Path>& paths, Zoom zoom, Sets& middles) {
-    std::map<Hub, std::vector<std::size_t>> hubs;
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        if (!paths[i].zShaped) continue;
-        hubs[HubOf(*paths[i].end)].push_back(i);
-        hubs[HubOf(paths[i].Partner())].push_back(i);
-    }
-    for (const auto& [hub, members] : hubs) {
-        for (std::size_t one = 0; one < members.size(); ++one) {
-            for (std::size_t other = one + 1; other < members.size(); ++other) {
-                const Path& a = paths[members[one]];
-                const Path& b = paths[members[other]];
-                if (a.horizontal == b.horizontal && a.SharesGapWith(b, zoom)) {
-                    middles.Join(members[one], members[other]);
-                }
-            }
-        }
-    }
-}
-
 // The lines of a group take their places within the gap between the stubs, evenly spaced.
-void SpaceMiddles(std::vector<Path>& paths, std::vector<std::size_t> group) {
-    const bool horizontal = paths[group.front()].horizontal;
+void SpaceMiddles(std::vector<Path*> group) {
+    const bool horizontal = group.front()->horizontal;
     int from = -kFarthest;
     int to = kFarthest;
-    for (const std::size_t i : group) {
-        from = std::max(from, Across(paths[i].Near(), horizontal));
-        to = std::min(to, Across(paths[i].Far(), horizontal));
+    for (const Path* path : group) {
+        from = std::max(from, Across(path->Near(), horizontal));
+        to = std::min(to, Across(path->Far(), horizontal));
     }
-    std::ranges::stable_sort(group, {}, [&](std::size_t i) { return paths[i].NestingRank(); });
+    std::ranges::stable_sort(group, {}, &Path::NestingRank);
     const auto count = static_cast<long long>(group.size());
     for (long long place = 0; place < count; ++place) {
-        Path& path = paths[group[static_cast<std::size_t>(place)]];
+        Path& path = *group[static_cast<std::size_t>(place)];
         const auto across = static_cast<int>(to - (to - from) * (place + 1) / (count + 1));
         path.bend = WithAcross(path.bend, horizontal, across);
         path.partnerBend = WithAcross(path.partnerBend, horizontal, across);
     }
-}
-
-// Lines between the same two sides, and lines whose middle segments were spaced together.
-Sets LabelSets(const std::vector<Path>& paths, Sets& middles) {
-    Sets labels(paths.size());
-    for (const std::vector<std::size_t>& group : middles.Groups()) {
-        for (const std::size_t i : group) labels.Join(i, group.front());
-    }
-    std::vector<std::pair<std::pair<Hub, Hub>, std::size_t>> sides(paths.size());
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        sides[i] = {std::minmax(HubOf(*paths[i].end), HubOf(paths[i].Partner())), i};
-    }
-    std::ranges::sort(sides);
-    for (std::size_t i = 1; i < sides.size(); ++i) {
-        if (sides[i].first == sides[i - 1].first) labels.Join(sides[i].second, sides[i - 1].second);
-    }
-    return labels;
 }
 
 // Moves the boxes of a group along their lines, in their order there, until none covers
@@ -263,42 +184,6 @@ int OrderOf(const assoziation& line) {
     return std::min(line.GetId().value, line.GetPartner()->GetId().value);
 }
 
-// Where two lines leave one side of one table, each can be in the other's way: the lines that
-// are joined so, one side after another, are laid out together.
-class Neighbourhoods {
-public:
-    std::vector<assoziation*> Around(assoziation& seed) {
-        std::vector<assoziation*> lines;
-        if (!seen_.insert(&seed).second) return lines;
-        lines.push_back(&seed);
-        for (std::size_t next = 0; next < lines.size(); ++next) {
-            const assoziation& line = *lines[next];
-            for (const assoziation* end :
-                 std::array<const assoziation*, 2>{&line, line.GetPartner()}) {
-                if (!hubs_.insert(HubOf(*end)).second) continue;
-                for (assoziation& other : end->GetTable().GetEnds()) {
-                    if (other.side != end->side || !other.HasOtherEnd()) continue;
-                    if (assoziation* found = LineOf(other); seen_.insert(found).second) {
-                        lines.push_back(found);
-                    }
-                }
-            }
-        }
-        std::ranges::sort(lines, {}, [](const assoziation* line) { return OrderOf(*line); });
-        return lines;
-    }
-
-private:
-    std::set<const assoziation*> seen_;
-    std::set<Hub> hubs_;
-};
-
-bool ShareAHub(const assoziation& one, const assoziation& other) {
-    const std::array<Hub, 2> hubs = {HubOf(other), HubOf(*other.GetPartner())};
-    return std::ranges::find(hubs, HubOf(one)) != hubs.end() ||
-           std::ranges::find(hubs, HubOf(*one.GetPartner())) != hubs.end();
-}
-
 // Whether the box lies within reach of a segment of the line, from table to table.
 bool IsBeside(const assoziation& line, const Rect& box, Zoom zoom) {
     const Rect reach = box.Inflated(zoom.level / 5 + 1);
@@ -308,117 +193,279 @@ bool IsBeside(const assoziation& line, const Rect& box, Zoom zoom) {
     });
 }
 
-// Whether the box lies over a table of one of the lines.
-bool CoversATable(const std::vector<Path>& paths, const Rect& box) {
-    return std::ranges::any_of(paths, [&](const Path& path) {
-        return box.Overlaps(path.end->GetTable().GetRect()) ||
-               box.Overlaps(path.Partner().GetTable().GetRect());
-    });
-}
-
-// A label that lies over that of an earlier line from one of its sides slides past it, and past
-// any other in its way, the shortest way that keeps it beside its own line and off the tables;
-// along its line before across it.
-void MoveLabelsOffEachOther(const std::vector<Path>& paths, std::vector<Label>& labels, Zoom zoom) {
-    for (std::size_t placed = 1; placed < paths.size(); ++placed) {
-        const assoziation& line = *paths[placed].end;
-        const auto inTheWay = [&](const Rect& box) -> const Rect* {
-            for (std::size_t other = 0; other < placed; ++other) {
-                if (ShareAHub(line, *paths[other].end) && box.Overlaps(labels[other].box)) {
-                    return &labels[other].box;
-                }
-            }
-            return nullptr;
-        };
-        const Rect start = labels[placed].box;
-        if (!inTheWay(start)) continue;
-        const bool alongX = paths[placed].LabelMovesAlongX();
-        // Away from the line, over a table, how far, and which way.
-        std::optional<std::tuple<bool, bool, int, int>> best;
-        Rect chosen = start;
-        int rank = 0;
-        for (const bool x : {alongX, !alongX}) {
-            for (const int way : {1, -1}) {
-                Rect box = start;
-                while (const Rect* below = inTheWay(box)) {
-                    const int by =
-                        x ? (way > 0 ? below->right - box.left : below->left - box.right)
-                          : (way > 0 ? below->bottom - box.top : below->top - box.bottom);
-                    box = x ? Rect{box.left + by, box.top, box.right + by, box.bottom}
-                            : Rect{box.left, box.top + by, box.right, box.bottom + by};
-                }
-                const int distance =
-                    std::abs(box.left - start.left) + std::abs(box.top - start.top);
-                const std::tuple candidate = {!IsBeside(line, box, zoom), CoversATable(paths, box),
-                                              distance, rank++};
-                if (!best || candidate < *best) best = candidate, chosen = box;
-            }
-        }
-        labels[placed].box = chosen;
-        labels[placed].overLines = true;
+// From one of its sides, the box slides past the boxes in its way, and past any other that it
+// then meets.
+template <typename InTheWay>
+Rect SlidePast(Rect box, bool alongX, int way, const InTheWay& inTheWay) {
+    while (const Rect* below = inTheWay(box)) {
+        const int by = alongX ? (way > 0 ? below->right - box.left : below->left - box.right)
+                              : (way > 0 ? below->bottom - box.top : below->top - box.bottom);
+        box = alongX ? Rect{box.left + by, box.top, box.right + by, box.bottom}
+                     : Rect{box.left, box.top + by, box.right, box.bottom + by};
     }
+    return box;
 }
 
 }  // namespace
 
+// What a layout of lines that share sides knows of each line that it has looked at. Every step
+// finds the lines that it compares through the sides of the tables, so a layout costs what the
+// lines that it may change cost, however far the lines that share sides reach.
+class erdmodell::SharedLineLayout {
+public:
+    SharedLineLayout(Zoom zoom, const LabelStyle& style) : zoom_(zoom), style_(style) {}
+
+    void LayOut(std::span<tabelle* const> tables) {
+        std::vector<Line*> changed;
+        for (tabelle* table : tables) {
+            for (assoziation& end : table->ends_) {
+                if (end.HasOtherEnd()) changed.push_back(&Of(*LineOf(end)));
+            }
+        }
+        // A line is in the way of the lines of its sides, and they are in its way.
+        std::vector<Line*> near = changed;
+        for (Line* line : changed) std::ranges::copy(Neighbours(*line), std::back_inserter(near));
+        for (Line* line : near) Bend(*line);
+        for (Line* line : near) PlaceAmongItsGroup(*line);
+        for (Line* line : near) Queue(*line);
+        SlideLabels();
+    }
+
+    // Where a line or a label moved, where it was and where it is.
+    void Invalidate(DocumentHost& host) const {
+        std::vector<const Line*> changed;
+        for (const auto& [end, line] : lines_) {
+            if (line.before && RectsOf(*line.end, zoom_) != *line.before) changed.push_back(&line);
+        }
+        std::ranges::sort(changed, {}, &Line::order);
+        for (const Line* line : changed) {
+            for (const Rect& rect : *line->before) host.InvalidateArea(rect);
+            for (const Rect& rect : RectsOf(*line->end, zoom_)) host.InvalidateArea(rect);
+        }
+    }
+
+private:
+    using Hub = std::pair<tabelle*, Side>;
+
+    struct Line {
+        assoziation* end;  // through which it is taken
+        Path path;
+        int order;
+        std::optional<std::vector<Line*>> neighbours;
+        const std::vector<Line*>* middles = nullptr;  // spaced with it, once known
+        bool bent = false;                            // in this layout
+        bool placed = false;                          // among its group, in this layout
+        bool queued = false;
+        std::optional<std::array<Rect, 8>> before;  // as it was drawn, once it changes
+        Label label;                                // the same
+    };
+
+    static std::array<Hub, 2> HubsOf(const assoziation& line) {
+        return {Hub{&line.GetTable(), line.side},
+                Hub{&line.GetPartner()->GetTable(), line.GetPartner()->side}};
+    }
+
+    // The same whichever end is asked.
+    static std::array<Hub, 2> SidesOf(const assoziation& line) {
+        std::array<Hub, 2> hubs = HubsOf(line);
+        if (hubs[1] < hubs[0]) std::swap(hubs[0], hubs[1]);
+        return hubs;
+    }
+
+    Line& Of(assoziation& line) {
+        auto [at, added] = lines_.try_emplace(&line);
+        if (added) at->second = {.end = &line, .path = BentByItself(line), .order = OrderOf(line)};
+        return at->second;
+    }
+
+    // The lines that leave the side, each once.
+    const std::vector<Line*>& At(Hub hub) {
+        auto [at, added] = hubs_.try_emplace(hub);
+        if (!added) return at->second;
+        std::vector<Line*>& lines = at->second;
+        for (assoziation& end : hub.first->ends_) {
+            if (end.side != hub.second || !end.HasOtherEnd()) continue;
+            if (Line& line = Of(*LineOf(end)); std::ranges::find(lines, &line) == lines.end()) {
+                lines.push_back(&line);
+            }
+        }
+        return lines;
+    }
+
+    // The other lines of its sides, in their order.
+    const std::vector<Line*>& Neighbours(Line& line) {
+        if (line.neighbours) return *line.neighbours;
+        std::vector<Line*> lines;
+        for (const Hub& hub : HubsOf(*line.end)) {
+            for (Line* other : At(hub)) {
+                if (other != &line && std::ranges::find(lines, other) == lines.end()) {
+                    lines.push_back(other);
+                }
+            }
+        }
+        std::ranges::sort(lines, {}, &Line::order);
+        return *(line.neighbours = std::move(lines));
+    }
+
+    // Z-shaped lines that leave one side of a table and cross the same room, and the lines so
+    // joined to them, take their places in that room together.
+    const std::vector<Line*>& Middles(Line& seed) {
+        if (seed.middles) return *seed.middles;
+        std::vector<Line*>& group = middleGroups_.emplace_back(1, &seed);
+        seed.middles = &group;
+        if (!seed.path.zShaped) return group;
+        for (std::size_t next = 0; next < group.size(); ++next) {
+            const Path& path = group[next]->path;
+            for (Line* other : Neighbours(*group[next])) {
+                if (other->middles || !other->path.zShaped) continue;
+                if (other->path.horizontal != path.horizontal) continue;
+                if (!path.SharesGapWith(other->path, zoom_)) continue;
+                other->middles = &group;
+                group.push_back(other);
+            }
+        }
+        std::ranges::sort(group, {}, &Line::order);
+        if (group.size() > 1) {
+            std::vector<Path*> paths(group.size());
+            std::ranges::transform(group, paths.begin(),
+                                   [](Line* member) { return &member->path; });
+            SpaceMiddles(std::move(paths));
+        }
+        return group;
+    }
+
+    void Remember(Line& line) {
+        if (line.before) return;
+        line.before = RectsOf(*line.end, zoom_);
+        line.label = line.end->label_;
+    }
+
+    // Its line and its label, before the labels of its sides are placed.
+    void Bend(Line& line) {
+        for (Line* member : Middles(line)) {
+            if (std::exchange(member->bent, true)) continue;
+            Remember(*member);
+            assoziation& end = *member->end;
+            assoziation& partner = *end.partner_;
+            end.connector_.bend = member->path.bend;
+            partner.connector_.bend = member->path.partnerBend;
+            ComputeHitRects(end.connector_, member->path.partnerBend, zoom_);
+            ComputeHitRects(partner.connector_, member->path.bend, zoom_);
+        }
+    }
+
+    // Lines between the same two sides, and lines whose middle segments were spaced together,
+    // move their labels apart along their lines. Those that were not laid out again are labelled
+    // afresh from their lines as they stand.
+    void PlaceAmongItsGroup(Line& seed) {
+        if (seed.placed) return;
+        std::vector<Line*> group = {&seed};
+        seed.placed = true;
+        const auto join = [&](Line* other) {
+            if (!std::exchange(other->placed, true)) group.push_back(other);
+        };
+        for (std::size_t next = 0; next < group.size(); ++next) {
+            Line& line = *group[next];
+            for (Line* other : Middles(line)) join(other);
+            for (Line* other : Neighbours(line)) {
+                if (SidesOf(*other->end) == SidesOf(*line.end)) join(other);
+            }
+        }
+        std::ranges::sort(group, {}, &Line::order);
+        for (Line* line : group) {
+            Remember(*line);
+            line->end->LayoutLabel(style_);
+        }
+        if (group.size() > 1) {
+            std::vector<Rect> boxes(group.size());
+            std::ranges::transform(group, boxes.begin(),
+                                   [](const Line* line) { return line->end->label_.box; });
+            MoveLabelsApart(boxes, group.front()->path.LabelMovesAlongX());
+            for (std::size_t k = 0; k < group.size(); ++k) group[k]->end->label_.box = boxes[k];
+        }
+        for (Line* line : group) {
+            assoziation& end = *line->end;
+            end.home_ = end.partner_->home_ = end.partner_->label_ = end.label_;
+            Queue(*line);
+        }
+    }
+
+    void Queue(Line& line) {
+        if (!std::exchange(line.queued, true)) queue_.emplace(line.order, &line);
+    }
+
+    // In the order of the lines, each label that lies over that of an earlier line of its sides
+    // slides off it. A label depends only on those before it, so when one lands elsewhere than
+    // it was drawn, only the later lines of its sides are looked at again.
+    void SlideLabels() {
+        while (!queue_.empty()) {
+            Line& line = *queue_.begin()->second;
+            queue_.erase(queue_.begin());
+            const Label slid = Slide(line);
+            const Label& drawn = line.before ? line.label : line.end->label_;
+            if (slid != drawn) {
+                for (Line* other : Neighbours(line)) {
+                    if (other->order > line.order) Queue(*other);
+                }
+            }
+            if (slid == line.end->label_) continue;
+            Remember(line);
+            line.end->label_ = line.end->partner_->label_ = slid;
+        }
+    }
+
+    // The shortest slide past the labels in its way that keeps it beside its own line and off the
+    // tables of its sides, along its line before across it.
+    Label Slide(Line& line) {
+        Label label = line.end->home_;
+        const Rect start = label.box;
+        std::vector<const Rect*> earlier;
+        std::vector<Rect> tables = {line.end->GetTable().GetRect(),
+                                    line.end->GetPartner()->GetTable().GetRect()};
+        for (const Line* other : Neighbours(line)) {
+            if (other->order < line.order) earlier.push_back(&other->end->label_.box);
+            tables.push_back(other->end->GetTable().GetRect());
+            tables.push_back(other->end->GetPartner()->GetTable().GetRect());
+        }
+        const auto inTheWay = [&](const Rect& box) -> const Rect* {
+            const auto found = std::ranges::find_if(
+                earlier, [&](const Rect* other) { return box.Overlaps(*other); });
+            return found == earlier.end() ? nullptr : *found;
+        };
+        if (!inTheWay(start)) return label;
+        const auto coversATable = [&](const Rect& box) {
+            return std::ranges::any_of(tables,
+                                       [&](const Rect& table) { return box.Overlaps(table); });
+        };
+        const bool alongX = line.path.LabelMovesAlongX();
+        // Away from the line, over a table, how far, and which way.
+        std::optional<std::tuple<bool, bool, int, int>> best;
+        int rank = 0;
+        for (const bool x : {alongX, !alongX}) {
+            for (const int way : {1, -1}) {
+                const Rect box = SlidePast(start, x, way, inTheWay);
+                const int distance =
+                    std::abs(box.left - start.left) + std::abs(box.top - start.top);
+                const std::tuple candidate = {!IsBeside(*line.end, box, zoom_), coversATable(box),
+                                              distance, rank++};
+                if (!best || candidate < *best) best = candidate, label.box = box;
+            }
+        }
+        return label;
+    }
+
+    Zoom zoom_;
+    const LabelStyle& style_;
+    std::unordered_map<const assoziation*, Line> lines_;
+    std::map<Hub, std::vector<Line*>> hubs_;
+    std::deque<std::vector<Line*>> middleGroups_;  // which never move
+    std::set<std::pair<int, Line*>> queue_;
+};
+
 void erdmodell::SeparateSharedLines(std::span<tabelle* const> tables, const LabelStyle& style) {
-    Neighbourhoods neighbourhoods;
-    for (tabelle* table : tables) {
-        for (assoziation& end : table->ends_) {
-            if (!end.HasOtherEnd()) continue;
-            std::vector<assoziation*> lines = neighbourhoods.Around(*LineOf(end));
-            // A line alone on both of its sides was laid out as it was routed.
-            if (lines.size() > 1) LayOutTogether(lines, style);
-        }
-    }
-}
-
-void erdmodell::LayOutTogether(const std::vector<assoziation*>& lines, const LabelStyle& style) {
-    std::vector<Path> paths;
-    paths.reserve(lines.size());
-    for (assoziation* line : lines) paths.push_back(BentByItself(*line));
-    Sets middles(paths.size());
-    JoinSharedMiddles(paths, zoom_, middles);
-    for (std::vector<std::size_t>& group : middles.Groups()) SpaceMiddles(paths, std::move(group));
-
-    std::vector<std::array<Rect, 8>> before;
-    for (const Path& path : paths) {
-        assoziation& end = *path.end;
-        assoziation& partner = *end.partner_;
-        before.push_back(RectsOf(end, zoom_));
-        end.connector_.bend = path.bend;
-        partner.connector_.bend = path.partnerBend;
-        ComputeHitRects(end.connector_, path.partnerBend, zoom_);
-        ComputeHitRects(partner.connector_, path.bend, zoom_);
-        end.LayoutLabel(style);
-    }
-    Sets labels = LabelSets(paths, middles);
-    for (const std::vector<std::size_t>& group : labels.Groups()) {
-        std::vector<Rect> boxes(group.size());
-        std::ranges::transform(group, boxes.begin(),
-                               [&](std::size_t i) { return paths[i].end->label_.box; });
-        MoveLabelsApart(boxes, paths[group.front()].LabelMovesAlongX());
-        for (std::size_t k = 0; k < group.size(); ++k) {
-            assoziation& end = *paths[group[k]].end;
-            end.label_.box = boxes[k];
-            end.label_.overLines = true;
-            end.partner_->label_ = end.label_;
-        }
-    }
-    std::vector<Label> placed(paths.size());
-    std::ranges::transform(paths, placed.begin(),
-                           [](const Path& path) { return path.end->label_; });
-    MoveLabelsOffEachOther(paths, placed, zoom_);
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        paths[i].end->label_ = paths[i].end->partner_->label_ = placed[i];
-    }
-
-    for (std::size_t i = 0; i < paths.size(); ++i) {
-        const std::array<Rect, 8> after = RectsOf(*paths[i].end, zoom_);
-        if (after == before[i]) continue;
-        for (const Rect& rect : before[i]) host_.InvalidateArea(rect);
-        for (const Rect& rect : after) host_.InvalidateArea(rect);
-    }
+    SharedLineLayout layout(zoom_, style);
+    layout.LayOut(tables);
+    layout.Invalidate(host_);
 }
 
 }  // namespace velk

@@ -12,6 +12,9 @@ namespace velk::test {
 namespace {
 
 constexpr COLORREF kBlack = 0x000000;
+constexpr SIZE kFrame = {1000, 740};
+constexpr short kShortNames = 8;  // the control's own length of short names
+constexpr double kZoomStep = 1.2;
 
 // A diagram, and what the edits work on in it. Positions are in units, sizes in size units.
 struct Sample {
@@ -23,19 +26,28 @@ struct Sample {
     int partnerTable;    // at the other end of the field's association
     int partnerField;
     const char* partnerLonger;
-    int association;  // the parent end of the field's association
-    int groupTable;   // a table whose line shares a side with others, or 0
-    bool nested;      // three nested Z-shaped lines from table 1's right side to table 2's left
+    int association;   // the parent end of the field's association
+    int groupTable;    // a table whose line shares a side with others, or 0
+    bool nested;       // three nested Z-shaped lines from table 1's right side to table 2's left
+    int crossedTable;  // a table whose lines run through the labels of its other lines, or 0
 };
 
 const Sample kSamples[] = {
-    {"order-table", OrderWithTenNeighbours, 1, 13, "billtoaddressid_of_the_order", 3, 30,
-     "addressid_of_the_address", 102, 3, false},
+    {"order-table",
+     [](const General& general) {
+         // The salesperson's end has the lower id, and its line, whose label the line to the
+         // order detail crosses, is drawn from the salesperson's table: after the order table's
+         // lines as loaded, before them once the order table is brought to the front.
+         Schema schema = OrderWithTenNeighbours(general);
+         std::ranges::find(schema.associations, 108, &Association::id)->childId = 99;
+         return schema;
+     },
+     1, 13, "billtoaddressid_of_the_order", 3, 30, "addressid_of_the_address", 102, 3, false, 1},
     {"nested-z-shapes",
      [](const General& general) {
          return AlphaToBeta(general, {13, 7}, 3, true);
      },
-     1, 100, "F1_with_a_much_longer_name", 2, 200, "F2_with_a_much_longer_name", 100, 0, true},
+     1, 100, "F1_with_a_much_longer_name", 2, 200, "F2_with_a_much_longer_name", 100, 0, true, 0},
 };
 
 class ShownAndStored;
@@ -44,11 +56,13 @@ struct EditCase {
     const char* name;
     int associationView;
     std::function<bool(ShownAndStored&, const Sample&)> edit;  // false where it does not apply
+    double zoomStep = 1;  // of the zoom tool, so that the print scale is the zoom after the edit
+    short loadedShortNames = kShortNames;
 };
 
 class ShownAndStored : public ControlTest {
 public:
-    ShownAndStored() : ControlTest({.size = SIZE{1000, 740}}) { Put("edit", true); }
+    ShownAndStored() : ControlTest({.size = kFrame}) { Put("edit", true); }
 
     const Schema& Loaded() const { return schema_; }
     int Zoom() const { return schema_.general.zoom; }
@@ -113,10 +127,41 @@ public:
         EXPECT_NE(Call("GetSelReferences", short{0}), "");
     }
 
+    // Clicks where no table is, which deselects all.
+    void ClickBackground() {
+        Click(Window(), {kFrame.cx - 40, kFrame.cy - 40});
+        EXPECT_EQ(Call("GetSelFiles", short{0}), "");
+    }
+
+    // A press of the zoom tool, which zooms in or, with the right button, out, centred on it.
+    void StepZoomTool(POINT at, Button button) {
+        Put("zoom", true);
+        Click(Window(), at, button);
+        Put("zoom", false);
+    }
+
+    // Some label lies over a line: line pixels that the diagram shows without the labels' texts
+    // are hidden by a text's cell.
+    bool ALabelCoversALine() {
+        const int view = schema_.general.associationView;
+        Put("associationview", short{1});
+        const Picture bare = Picture::Repainted(Window());
+        Put("associationview", static_cast<short>(view));
+        const Picture labelled = Picture::Repainted(Window());
+        for (int y = 0; y < bare.Height(); ++y) {
+            for (int x = 0; x < bare.Width(); ++x) {
+                if (bare.At(x, y) == kBlack && labelled.At(x, y) != kBlack) return true;
+            }
+        }
+        return false;
+    }
+
     // The case on a settled diagram: one that a fresh load of what it reports brings back.
     void Check(const Sample& sample, int zoom, const EditCase& c) {
-        schema_ =
-            sample.schema({.zoom = zoom, .printScale = zoom, .associationView = c.associationView});
+        schema_ = sample.schema({.zoom = zoom,
+                                 .printScale = static_cast<int>(zoom * c.zoomStep),
+                                 .associationView = c.associationView});
+        Put("shortassonames", c.loadedShortNames);
         Load(schema_);
         Store(schema_, Export());
         Load(schema_);
@@ -147,6 +192,13 @@ private:
 
     Schema schema_;
 };
+
+std::function<bool(ShownAndStored&, const Sample&)> SetsShortNames(short length) {
+    return [length](ShownAndStored& test, const Sample&) {
+        test.Put("shortassonames", length);
+        return true;
+    };
+}
 
 const EditCase kEdits[] = {
     {"field-renamed-longer", 2,
@@ -212,6 +264,39 @@ const EditCase kEdits[] = {
          test.Put("tableview", 2);
          return true;
      }},
+    // Labels that fit only with names of 3 take other places when their full texts return.
+    {"short-names-of-3", 2, SetsShortNames(3)},
+    {"short-names-of-20-after-3", 2, SetsShortNames(20), 1, 3},
+    {"names-never-shortened-after-3", 2, SetsShortNames(0), 1, 3},
+    // The click brings the table to the front; neither that nor the order of the tables that
+    // draws its lines last is stored.
+    {"crossed-table-clicked", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         if (s.crossedTable == 0) return false;
+         EXPECT_TRUE(test.ALabelCoversALine()) << s.name << " at zoom " << test.Zoom();
+         test.SelectTable(s.crossedTable);
+         test.ClickBackground();
+         return true;
+     }},
+    // Centred on the point at the new zoom, the diagram leaves room at its far edges, which the
+    // control then takes back.
+    {"zoom-tool-step-in", 2,
+     [](ShownAndStored& test, const Sample&) {
+         test.StepZoomTool({kFrame.cx - 50, kFrame.cy - 50}, Button::Left);
+         return true;
+     },
+     kZoomStep},
+    // Two steps in at the top left bring the diagram, larger than the view, back to its corner.
+    // The step out centres it on a point low at the left, and its bottom edge is brought down
+    // to the view's.
+    {"zoom-tool-steps-in-and-out", 2,
+     [](ShownAndStored& test, const Sample&) {
+         test.StepZoomTool({10, 10}, Button::Left);
+         test.StepZoomTool({10, 10}, Button::Left);
+         test.StepZoomTool({10, kFrame.cy - 140}, Button::Right);
+         return true;
+     },
+     kZoomStep},
 };
 
 // The field pairs are shown, or in the case of the renamed association the names.

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -17,6 +20,12 @@ using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 using enum Side;
+
+// A number from the environment, for a longer run.
+int EnvironmentNumber(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return text ? std::atoi(text) : otherwise;
+}
 
 // Seven pixels a character, like a narrow font.
 struct FixedPitch : TextMeasurer {
@@ -316,23 +325,47 @@ const Layout kSharedLines[] = {
       "customerid", "salespersonid", "currencyrateid", "storeid", "contactid"}},
 };
 
+// Rows of ten tables, each joined to the next two of its row and by three lines to the row
+// below: every side carries two lines or more, so the lines that share sides reach across all.
+Layout Chained(int rows) {
+    Layout layout = {"Chained"};
+    for (int id = 1; id <= rows * 10; ++id) {
+        const int column = (id - 1) % 10;
+        const int row = (id - 1) / 10;
+        // Not quite aligned, as users place them.
+        layout.tables.push_back(
+            {id,
+             {16.F * static_cast<float>(column) + 0.5F * static_cast<float>(row % 3),
+              8.F * static_cast<float>(row) + 0.25F * static_cast<float>(column % 2)}});
+        if (column < 9) layout.links.push_back({id, id + 1});
+        if (column < 8) layout.links.push_back({id, id + 2});
+        if (row + 1 < rows && column % 3 == 1) layout.links.push_back({id, id + 10});
+    }
+    return layout;
+}
+
 class SharedLines : public DocumentTest {
 protected:
     // Each association with one field pair, named after its tables.
     void Build(const Layout& layout, int zoom, AssociationView view) {
-        document.Clear();
-        document.SetZoom(zoom);
-        document.associationView = view;
+        Build(document, layout, zoom, view);
+    }
+
+    void Build(erdmodell& into, const Layout& layout, int zoom, AssociationView view) {
+        into.Clear();
+        into.SetZoom(zoom);
+        into.associationView = view;
         for (const Layout::Place& place : layout.tables) {
-            tabelle& table = Table(place.id);
+            tabelle& table = Loaded(into.AddTable("t" + std::to_string(place.id),
+                                                  "d" + std::to_string(place.id), place.id));
             table.position = place.position;
             table.size = place.size;
             table.CalcLayout();
         }
         int id = 100;
         for (const auto [from, to] : layout.links) {
-            tabelle& own = *document.FindTable(from);
-            tabelle& other = *document.FindTable(to);
+            tabelle& own = *into.FindTable(from);
+            tabelle& other = *into.FindTable(to);
             feld& field = Field(own, id);
             feld& partnerField = Field(other, id + 1);
             if (const auto link = static_cast<std::size_t>(id - 100) / 2;
@@ -352,18 +385,31 @@ protected:
             partner.side = ChooseSide(other.GetRect(), own.GetRect());
             id += 2;
         }
-        document.LinkAssociations(false);
-        document.UpdateGeometry({measurer, 8});
+        into.LinkAssociations(false);
+        into.UpdateGeometry({measurer, 8});
     }
 
-    std::vector<const assoziation*> Associations() const {
+    std::vector<const assoziation*> Associations() const { return Associations(document); }
+
+    static std::vector<const assoziation*> Associations(const erdmodell& of) {
         std::vector<const assoziation*> ends;
-        for (const tabelle& table : document.GetTables()) {
+        for (const tabelle& table : of.GetTables()) {
             for (const assoziation& end : table.GetEnds()) {
                 if (end.GetId().value % 2 == 0) ends.push_back(&end);
             }
         }
         return ends;
+    }
+
+    // Each line as it is drawn, in the order of its id.
+    static auto Drawn(const erdmodell& of) {
+        std::vector<std::tuple<int, Point, Point, Rect>> lines;
+        for (const assoziation* end : Associations(of)) {
+            lines.emplace_back(end->GetId().value, end->GetConnector().bend,
+                               end->GetPartner()->GetConnector().bend, end->GetLabel().box);
+        }
+        std::ranges::sort(lines, {}, [](const auto& line) { return std::get<0>(line); });
+        return lines;
     }
 
     FixedPitch measurer;
@@ -455,14 +501,6 @@ TEST_F(SharedLines, NoLabelCoversAnotherAndEachStaysByItsLine) {
 // where a layout of the whole diagram puts it. Tables are moved into a group, along it and out of
 // it again, alone and together, labels change their width, and lines and tables go.
 TEST_F(SharedLines, EachEditDrawsWhatALayoutOfAllDraws) {
-    const auto drawn = [&] {
-        std::vector<std::tuple<Point, Point, Rect, bool>> lines;
-        for (const assoziation* end : Associations()) {
-            lines.emplace_back(end->GetConnector().bend, end->GetPartner()->GetConnector().bend,
-                               end->GetLabel().box, end->GetLabel().overLines);
-        }
-        return lines;
-    };
     using Tables = std::vector<tabelle*>;
     const auto move = [&](Tables tables, PointF by) {
         for (tabelle* table : tables) {
@@ -518,7 +556,9 @@ TEST_F(SharedLines, EachEditDrawsWhatALayoutOfAllDraws) {
          }},
         {"partner deleted", [&] { return select(2); }},
     };
-    for (const Layout& layout : kSharedLines) {
+    std::vector<Layout> layouts(std::begin(kSharedLines), std::end(kSharedLines));
+    layouts.push_back(Chained(3));
+    for (const Layout& layout : layouts) {
         for (const int zoom : {21, 42}) {
             Build(layout, zoom, AssociationView::FieldPairs);
             document.BringToFront(*document.FindTable(2));
@@ -526,12 +566,89 @@ TEST_F(SharedLines, EachEditDrawsWhatALayoutOfAllDraws) {
             for (const auto& [name, edit] : edits) {
                 const Tables changed = edit();
                 document.UpdateGeometry(changed, {measurer, 8});
-                const auto afterTheEdit = drawn();
+                const auto afterTheEdit = Drawn(document);
                 document.InvalidateLayouts();
                 document.UpdateGeometry({measurer, 8});
-                EXPECT_EQ(afterTheEdit, drawn())
+                EXPECT_EQ(afterTheEdit, Drawn(document))
                     << layout.name << " at zoom " << zoom << ": " << name;
             }
+        }
+    }
+}
+
+// Two copies of a diagram take the same random edits. One lays out only what each edit changed,
+// the other all of it: they must draw the same after every edit, however long the run.
+TEST_F(SharedLines, SeededEditsDrawWhatALayoutOfAllDraws) {
+    FakeHost otherHost;
+    erdmodell whole{otherHost};
+    whole.viewName = kUnknown;
+    const int seeds = EnvironmentNumber("VELK_LAYOUT_SEEDS", 24);
+    for (int seed = 1; seed <= seeds; ++seed) {
+        std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+        const auto pick = [&](int below) {
+            return std::uniform_int_distribution<int>(0, below - 1)(random);
+        };
+        const Layout layout = seed % 2 ? Chained(3)
+                                       : Layout{"OrderTableWithItsNames", kOrderTable, kOrderLinks,
+                                                1, kSharedLines[9].fields};
+        const int zoom = seed % 3 ? 42 : 21;
+        Build(document, layout, zoom, AssociationView::FieldPairs);
+        Build(whole, layout, zoom, AssociationView::FieldPairs);
+        // Each edit is made to both, and gives the tables that it changed in the first.
+        const auto anyTable = [&] {
+            const auto& tables = document.GetTables();
+            return tables[static_cast<std::size_t>(pick(static_cast<int>(tables.size())))].GetId();
+        };
+        for (int step = 0; step < 60; ++step) {
+            std::vector<tabelle*> changed;
+            std::string edit;
+            const int kind = pick(10);
+            if (kind < 6) {
+                const PointF by = {static_cast<float>(pick(25) - 12) / 2,
+                                   static_cast<float>(pick(17) - 8) / 2};
+                const int count = kind < 4 ? 1 : 1 + pick(6);
+                std::vector<ElementId> ids;
+                while (static_cast<int>(ids.size()) < count) {
+                    if (const ElementId id = anyTable(); !std::ranges::count(ids, id))
+                        ids.push_back(id);
+                }
+                for (const ElementId id : ids) {
+                    for (erdmodell* of : {&document, &whole}) {
+                        tabelle& table = *of->FindTable(id);
+                        table.position = {table.position.x + by.x, table.position.y + by.y};
+                        table.SetLayoutDirty();
+                        if (of == &document) changed.push_back(&table);
+                    }
+                }
+                edit = "moved " + std::to_string(changed.size());
+            } else if (kind < 8) {
+                const ElementId id = anyTable();
+                const std::string name(static_cast<std::size_t>(1 + pick(30)), 'n');
+                for (erdmodell* of : {&document, &whole}) {
+                    tabelle& table = *of->FindTable(id);
+                    if (table.GetFields().empty()) break;
+                    table.GetFields()[0].name = name;
+                    if (of == &document) changed.push_back(&table);
+                }
+                edit = "renamed in " + std::to_string(id.value);
+            } else {
+                const ElementId id = anyTable();
+                const auto ends = document.FindTable(id)->GetEnds().size();
+                if (ends == 0) continue;
+                const auto at = static_cast<std::size_t>(pick(static_cast<int>(ends)));
+                for (erdmodell* of : {&document, &whole}) {
+                    of->DeselectAssociations();
+                    of->FindTable(id)->GetEnds()[at].Select();
+                    const std::vector<tabelle*> kept = of->DeleteSelectedAssociations();
+                    if (of == &document) changed = kept;
+                }
+                edit = "association deleted in " + std::to_string(id.value);
+            }
+            document.UpdateGeometry(changed, {measurer, 8});
+            whole.InvalidateLayouts();
+            whole.UpdateGeometry({measurer, 8});
+            ASSERT_EQ(Drawn(document), Drawn(whole))
+                << "seed " << seed << ", step " << step << ": " << edit;
         }
     }
 }
