@@ -270,10 +270,14 @@ std::ostream& operator<<(std::ostream& out, const ViewState& view) {
                << ", print scale " << view.printScale;
 }
 
-ViewState ReadView(Container& container) {
-    const Event general = Export(container).Named("SetDBgeneral").Only();
+ViewState ReadView(const Events& report) {
+    const Event general = report.Named("SetDBgeneral").Only();
     return {general["nullx"].Float(), general["nully"].Float(), general["zoom"].Int(),
             general["size"].Int()};
+}
+
+ViewState ReadView(Container& container) {
+    return ReadView(Export(container));
 }
 
 }  // namespace velk::test

@@ -56,6 +56,7 @@ struct ViewState {
 
 std::ostream& operator<<(std::ostream& out, const ViewState& view);
 
+ViewState ReadView(const Events& report);
 ViewState ReadView(Container& container);
 
 }  // namespace velk::test
