@@ -29,8 +29,9 @@ namespace {
 
 constexpr SIZE kSize = {1000, 740};
 constexpr int kBar = 16;  // a scroll bar, with a pixel to spare
-constexpr int kSteps = 12;
-constexpr int kSeeds[] = {1, 2, 3};
+// Emulated 32-bit code runs ten times slower.
+constexpr int kSteps = sizeof(void*) == 8 ? 20 : 6;
+constexpr int kSeeds[] = {1, 2, 3, 4};
 
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
