@@ -37,6 +37,7 @@ bool CVelkCtrl::RunAssociationDialog(assoziation& end) {
     if (!accepted) return false;
     ChangeAssociation(end, std::move(draft));
     RecalcTableSizes(tables[1]);
+    UpdateExtent();
     MarkModified();
     return true;
 }

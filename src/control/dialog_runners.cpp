@@ -45,6 +45,7 @@ bool CVelkCtrl::RunFieldDialog(feld* field, tabelle& table) {
         return dlgfelder(context, table, field).Run();
     });
     RefreshTable(table);
+    UpdateExtent();
     return accepted;
 }
 

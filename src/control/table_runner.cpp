@@ -49,6 +49,7 @@ void CVelkCtrl::EditProperties(tabelle& table, TableAge age) {
         RecalcTableSizes(&table);
         return ok;
     });
+    UpdateExtent();
     if (accepted) ApplyForm(*this, form, table);
     table.SetLayoutDirty();
     if (accepted || changedDetails || age == TableAge::JustCreated) MarkModified();

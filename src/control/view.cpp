@@ -9,7 +9,7 @@ namespace velk {
 namespace {
 
 constexpr double kZoomStep = 1.2;
-constexpr int kSettlingSteps = 8;
+constexpr int kSettlingSteps = 16;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void CVelkCtrl::LayOutAllTables() {
 }
 
 void CVelkCtrl::UpdateExtent() {
-    if (document_.ComputeExtent()) UpdateScrollBars();
+    if (document_.ComputeExtent()) SettleOrigin();
 }
 
 Size CVelkCtrl::GetClientSize() const {
@@ -68,7 +68,7 @@ void CVelkCtrl::ApplyZoom(int level) {
 // A move of the origin puts the boxes on other pixels, and with them the extent may move by part
 // of a pixel and ask for another, smaller move. The origin is settled where the next load of it
 // finds nothing to correct; the margin of the extent is a whole number of sevenths of a pixel, so
-// that takes a few steps at most.
+// that after the first move seven at most cross a pixel, and one more finds nothing to do.
 void CVelkCtrl::SettleOrigin() {
     for (int step = 0; step < kSettlingSteps; ++step) {
         document_.ComputeExtent();
@@ -128,6 +128,7 @@ void CVelkCtrl::MovePageLine(PageHit line, Point point) {
 void CVelkCtrl::OnAssociationViewChanged() {
     document_.associationView = AssociationView{properties_.associationview};
     RecalcTableSizes();
+    UpdateExtent();
     InvalidateOCX();
 }
 
@@ -152,6 +153,7 @@ void CVelkCtrl::OnTableViewChanged() {
     for (std::size_t at = 0; tabelle & table : document_.GetTables()) {
         if (table.size.height != before[at++]) MarkChanged(table.status);
     }
+    UpdateExtent();
     InvalidateOCX();
 }
 

@@ -28,18 +28,6 @@ void ChooseParent(assoziation& end, assoziation& partner) {
     (end.cardinality == assoziation::kOne ? end : partner).parent = true;
 }
 
-// The end with the highest id stands for all of them, and replaces what an earlier load collapsed,
-// counting the ends that it stood for as well.
-void KeepOneCollapsedEnd(tabelle& table, const std::vector<assoziation*>& collapsed) {
-    assoziation* survivor = *std::ranges::max_element(collapsed, {}, &assoziation::GetId);
-    survivor->collapsedCount = static_cast<int>(collapsed.size());
-    for (assoziation* end : table.GetEnds().Snapshot()) {
-        if (!end->IsCollapsed() || end == survivor) continue;
-        survivor->collapsedCount += end->collapsedCount;
-        table.RemoveAssociation(*end, Notice::Never);
-    }
-}
-
 // Where the end meets its table, from its side and slot alone: the boxes are laid out, the lines
 // not yet.
 Point AttachPointOf(const assoziation& end) {
@@ -237,12 +225,25 @@ void erdmodell::PairEnds(tabelle& table) {
             end->Attributes().SetOwnerId(end->GetId());
         } else if (IsViewActive()) {
             end->PairWith(*end);
+            end->collapsedCount = 1;
             collapsed.push_back(end);
         } else {
             table.RemoveAssociation(*end, Notice::Never);
         }
     }
-    if (!collapsed.empty()) KeepOneCollapsedEnd(table, collapsed);
+    // The end with the highest id stands for all of them, and replaces what an earlier load
+    // collapsed.
+    if (!collapsed.empty()) {
+        MergeCollapsedEnds(table, **std::ranges::max_element(collapsed, {}, &assoziation::GetId));
+    }
+}
+
+void erdmodell::MergeCollapsedEnds(tabelle& table, assoziation& survivor) {
+    for (assoziation* end : table.GetEnds().Snapshot()) {
+        if (!end->IsCollapsed() || end == &survivor) continue;
+        survivor.collapsedCount += end->collapsedCount;
+        table.RemoveAssociation(*end, Notice::Never);
+    }
 }
 
 bool erdmodell::DropInvalidElements() {

@@ -261,6 +261,10 @@ private:
     void RenumberTables(std::size_t from);
     void RetireTable(std::unique_ptr<tabelle> table, Status status);
     void PairEnds(tabelle& table);
+    // The survivor, collapsed, stands for every collapsed end of its table and counts what they
+    // counted; the others are freed without report.
+    static void MergeCollapsedEnds(tabelle& table, assoziation& survivor);
+    void CollapseLeftBehind(assoziation& end);
     void FaceEndsWithoutSide();
     // After the lines of the tables are routed one by one: those that would share a line, or
     // whose labels would cover each other, are drawn apart, together with the lines of their

@@ -104,17 +104,37 @@ std::vector<tabelle*> erdmodell::DeleteSelectedTables(TableRemoval removal) {
     std::unordered_set<const tabelle*> gone;
     for (const std::unique_ptr<tabelle>& table : leaving) gone.insert(table.get());
     std::vector<tabelle*> partners;
+    std::vector<assoziation*> leftBehind;
     for (const std::unique_ptr<tabelle>& table : leaving) {
         for (const assoziation& end : table->GetEnds()) {
             if (end.HasOtherEnd() && !gone.contains(&end.GetPartner()->GetTable())) {
                 partners.push_back(&end.GetPartner()->GetTable());
+                leftBehind.push_back(end.GetPartner());
             }
         }
+    }
+    if (fromDiagram && IsViewActive()) {
+        for (assoziation* end : leftBehind) CollapseLeftBehind(*end);
     }
     for (std::unique_ptr<tabelle>& table : leaving) {
         RetireTable(std::move(table), fromDiagram ? Status::Removed : Status::Deleted);
     }
     return Unique(std::move(partners));
+}
+
+// The container keeps a table that leaves the view, and its associations: the next load of the
+// view collapses each end that stays with the others of its table whose partners lie outside.
+// It reports nothing: the container holds the end as it was.
+void erdmodell::CollapseLeftBehind(assoziation& end) {
+    end.GetPartner()->Unpair();
+    end.PairWith(end);
+    end.collapsedCount = 1;
+    tabelle& table = end.GetTable();
+    assoziation* survivor = &end;
+    for (assoziation& each : table.GetEnds()) {
+        if (each.IsCollapsed() && each.GetId() > survivor->GetId()) survivor = &each;
+    }
+    MergeCollapsedEnds(table, *survivor);
 }
 
 std::vector<tabelle*> erdmodell::DeleteSelectedAssociations() {

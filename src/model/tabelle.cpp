@@ -224,6 +224,8 @@ void tabelle::RemoveEnd(assoziation& end, Notice notice) {
     end.pairs.clear();
     document_.directory_.ends.Remove(end);
     ends_.Remove(end, notice);
+    // A box whose height the view computes gives back the room that the end's slot took.
+    SetLayoutDirty();
 }
 
 }  // namespace velk

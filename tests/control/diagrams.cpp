@@ -118,10 +118,25 @@ void Store(Schema& schema, const Events& report) {
     schema.general.nullX = general["nullx"].Float();
     schema.general.nullY = general["nully"].Float();
     schema.general.zoom = general["zoom"].Int();
+    schema.general.printScale = general["size"].Int();
     schema.general.tableView = general["tableview"].Int();
+    schema.general.associationView = general["associationview"].Int();
     for (const Event& placement : report.Named("SetDBfile2")) {
         const auto placed = table(placement["tab_id"].Int());
         if (placed == schema.tables.end()) continue;
+        if (placement["status"].Int() == kRemoved) {
+            // The table stays in the schema, and the view leaves out its ends.
+            for (Association& a : schema.associations) {
+                for (End* end : {&a.parent, &a.child}) {
+                    if (end->table == placed->id) end->table = 0;
+                }
+            }
+            std::erase_if(schema.associations, [](const Association& a) {
+                return a.parent.table == 0 && a.child.table == 0;
+            });
+            schema.tables.erase(placed);
+            continue;
+        }
         if (gone(placement)) {
             std::erase_if(schema.associations, [&](const Association& a) {
                 return a.parent.table == placed->id || a.child.table == placed->id;
@@ -255,10 +270,14 @@ std::ostream& operator<<(std::ostream& out, const ViewState& view) {
                << ", print scale " << view.printScale;
 }
 
-ViewState ReadView(Container& container) {
-    const Event general = Export(container).Named("SetDBgeneral").Only();
+ViewState ReadView(const Events& report) {
+    const Event general = report.Named("SetDBgeneral").Only();
     return {general["nullx"].Float(), general["nully"].Float(), general["zoom"].Int(),
             general["size"].Int()};
+}
+
+ViewState ReadView(Container& container) {
+    return ReadView(Export(container));
 }
 
 }  // namespace velk::test

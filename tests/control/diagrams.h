@@ -40,8 +40,8 @@ Schema OrderWithTenNeighbours(General general);
 
 // What a container that keeps no layout of its own does with a report: it stores the settings, the
 // places and sizes of the tables, the sides and slots of the ends and the names of fields and ends,
-// and drops the tables and associations that were deleted or removed, with the associations of
-// such tables.
+// and drops the tables and associations that were deleted, with the associations of such tables.
+// A table removed from the view leaves it, and its associations are loaded without its ends.
 void Store(Schema& schema, const Events& report);
 
 // What the container reads back of the view, from SetDBgeneral.
@@ -56,6 +56,7 @@ struct ViewState {
 
 std::ostream& operator<<(std::ostream& out, const ViewState& view);
 
+ViewState ReadView(const Events& report);
 ViewState ReadView(Container& container);
 
 }  // namespace velk::test

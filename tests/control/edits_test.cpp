@@ -96,6 +96,29 @@ public:
         Run("ShowAssociationDialog", end);
     }
 
+    // Loads the schema as the container keeps it after a first load.
+    void LoadAsStored(Schema schema) {
+        schema_ = std::move(schema);
+        Load(schema_);
+        Store(schema_, Export());
+        Load(schema_);
+    }
+
+    // Stores what the control reports, and gives the view that the report holds.
+    ViewState StoreTheReport() {
+        const Events report = Export();
+        Store(schema_, report);
+        return ReadView(report);
+    }
+
+    void LoadTheStore() { Load(schema_); }
+
+    // Loads the diagram as a view that holds all its tables.
+    void ShowAsView(const std::string& name) {
+        schema_.general.viewName = name;
+        Load(schema_);
+    }
+
     // Clicks the header of the table.
     void SelectTable(int id) {
         const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
@@ -152,13 +175,10 @@ public:
 
     // The case on a settled diagram: one that a fresh load of what it reports brings back.
     void Check(const Sample& sample, int zoom, const EditCase& c) {
-        schema_ = sample.schema({.zoom = zoom,
-                                 .printScale = static_cast<int>(zoom * c.zoomStep),
-                                 .associationView = c.associationView});
         Put("shortassonames", c.loadedShortNames);
-        Load(schema_);
-        Store(schema_, Export());
-        Load(schema_);
+        LoadAsStored(sample.schema({.zoom = zoom,
+                                    .printScale = static_cast<int>(zoom * c.zoomStep),
+                                    .associationView = c.associationView}));
         const std::string name =
             std::string(sample.name) + "-" + std::to_string(zoom) + "-" + c.name;
         if (!c.edit(*this, sample)) return;
@@ -244,6 +264,14 @@ const EditCase kEdits[] = {
          EXPECT_TRUE(test.Call("deletetable"));
          return true;
      }},
+    {"table-removed-from-the-view", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.ShowAsView("orders");
+         test.SelectTable(s.partnerTable);
+         ExpectMessage(Message::ConfirmRemoveTables, IDYES);
+         EXPECT_TRUE(test.Call("removetable"));
+         return true;
+     }},
     {"table-view-there-and-back", 2,
      [](ShownAndStored& test, const Sample&) {
          test.Put("tableview", 1);
@@ -291,6 +319,59 @@ TEST_F(ShownAndStored, AfterEachEditTheLivePictureIsWhatALayoutAndTheNextLoadDra
         for (const int zoom : {21, 42}) {
             for (const EditCase& edit : kEdits) Check(sample, zoom, edit);
         }
+    }
+}
+
+// An edit that moves the far edge of a diagram which fits corrects the origin, and sets the scroll
+// bars, as the next load of it does. The two tables lie against the right and bottom edges, and the
+// label of Order's loop on its right side is the farthest part.
+TEST_F(ShownAndStored, AnEditThatMovesTheFarEdgeLeavesTheOriginWhereTheNextLoadFindsIt) {
+    const struct {
+        const char* name;
+        General general;
+        std::function<void(ShownAndStored&)> edit;
+    } cases[] = {
+        {"rows-shown", {.tableView = 1}, [](ShownAndStored& test) { test.Put("tableview", 2); }},
+        {"field-pairs-shown",
+         {.associationView = 3},
+         [](ShownAndStored& test) { test.Put("associationview", 2); }},
+        {"field-renamed",
+         {},
+         [](ShownAndStored& test) { test.RenameField(2, 22, "the_date_when_it_was_placed"); }},
+        {"field-renamed-in-the-table-dialog",
+         {},
+         [](ShownAndStored& test) {
+             test.RenameFieldInTableDialog(2, 22, "the_date_when_it_was_placed");
+         }},
+        {"association-renamed",
+         {.associationView = 3},
+         [](ShownAndStored& test) { test.RenameAssociation(33, "the_loop_with_a_long_name"); }},
+        // At this zoom the margin of the extent is no whole number of pixels.
+        {"table-moved-at-a-zoom-of-45",
+         {.zoom = 45},
+         [](ShownAndStored& test) {
+             const ViewState view = ReadView(test);
+             const POINT from = {Trunc((8 + view.x) * 45) + 15, Trunc((2 + view.y) * 45) + 8};
+             Drag(test.Window(), from, {from.x + 20, from.y + 10});
+             test.ClickBackground();
+         }},
+    };
+    for (const auto& c : cases) {
+        Schema schema = TwoTables(c.general);
+        schema.general.nullX = 30;
+        schema.general.nullY = 30;
+        schema.associations.push_back(
+            {.id = 33, .name = "loop", .parent = {2, {{21}}, 2, 1}, .child = {2, {{22}}, 2, 2}});
+        LoadAsStored(std::move(schema));
+        c.edit(*this);
+        VerifyModals();
+        const Picture live = Picture::Repainted(Window());
+        const ViewState view = StoreTheReport();
+        LoadTheStore();
+        SaveScreenshot(std::string("far-edge-") + c.name + "-live", live);
+        EXPECT_EQ(ReadView(*this), view) << c.name;
+        EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), live))
+            << c.name << ": not what the next load shows";
     }
 }
 

@@ -58,12 +58,20 @@ void Mirror::CheckAgainst(const erdmodell& document) const {
     Require(complaint_.empty(), complaint_);
     Mirror model;
     model.Copy(document, true);
-    const auto [ours, theirs] = std::ranges::mismatch(objects_, model.objects_);
+    const auto compared = [&](Texts texts) {
+        std::erase_if(texts, [&](const auto& each) {
+            return collapsed_.contains(each.first) || model.collapsed_.contains(each.first);
+        });
+        return texts;
+    };
+    const Texts mirrored = compared(objects_);
+    const Texts modelled = compared(model.objects_);
+    const auto [ours, theirs] = std::ranges::mismatch(mirrored, modelled);
     const auto show = [](const Texts& all, Texts::const_iterator at) {
         return at == all.end() ? "nothing" : at->first + ' ' + at->second;
     };
-    Require(objects_ == model.objects_, "the mirror has " + show(objects_, ours) +
-                                            " where the model has " + show(model.objects_, theirs));
+    Require(mirrored == modelled, "the mirror has " + show(mirrored, ours) +
+                                      " where the model has " + show(modelled, theirs));
     ForEachAttribute(document, [&](const UDA& attribute) {
         const auto known = values_.find({attribute.owner.value, attribute.name});
         Require(attribute.value == (known == values_.end() ? attribute.initial : known->second),
@@ -108,6 +116,7 @@ void Mirror::Copy(const tabelle& table, const std::function<bool(Status)>& wante
         FireSetDBindex(Describe(table, key), Short(key.linkId.value), Status::New);
     }
     for (const assoziation& end : table.GetEnds()) {
+        if (end.IsCollapsed()) collapsed_.insert(InTable(id, "end", end.GetId().value));
         if (!wanted(end.status)) continue;
         for (const FieldPair& pair : end.pairs) FireSetDBassofield(Describe(end, pair), {});
         FireSetDBassociation(Describe(end), Status::New, DescribeRules(end));

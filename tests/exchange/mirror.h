@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "exchange/exporter.h"
@@ -10,7 +11,8 @@
 namespace velk::test {
 
 // It leaves out what changes unreported: the sizes that layout gives, the attribute ids of pairs,
-// and ends with a negative partner id, which stand for associations that leave the view.
+// ends with a negative partner id, which stand for associations that leave the view, and collapsed
+// ends, which a table removed from a view leaves behind and merges unreported.
 class Mirror final : public ReportSink {
 public:
     // Starts again from what the container has loaded, which is all that is not new.
@@ -53,7 +55,8 @@ private:
     Texts objects_;   // by paths like "table 1/index 5/field 11/"
     Texts partners_;  // the id of an end's partner, by the end's path
     std::map<std::pair<std::int32_t, std::string>, std::string> values_;  // by owner and name
-    std::string held_;  // of the events that wait for one with a status
+    std::set<std::string> collapsed_;  // the paths of the collapsed ends that it learned
+    std::string held_;                 // of the events that wait for one with a status
     std::string complaint_;
 };
 

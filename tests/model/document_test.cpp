@@ -123,6 +123,88 @@ TEST_F(Document, ChangedTablesStayInTheDiagramInReverseOrder) {
                 ElementsAre(Status::Removed));
 }
 
+// Each live end, table by table: its id, the end it is paired with, the count that it shows, its
+// side and slot, and its status.
+std::vector<std::vector<int>> EndsOf(const erdmodell& document) {
+    std::vector<std::vector<int>> ends;
+    for (const tabelle& table : document.GetTables()) {
+        for (const assoziation& end : table.GetEnds()) {
+            ends.push_back({table.GetId().value, end.GetId().value,
+                            end.GetPartner() ? end.GetPartner()->GetId().value : 0,
+                            end.collapsedCount, static_cast<int>(end.side), end.slot,
+                            static_cast<int>(end.status)});
+        }
+    }
+    return ends;
+}
+
+// Whatever leaves, the ends that stay are what the next load of what the container keeps makes of
+// them: a removed table stays in the container with its associations, a deleted one goes with its
+// associations. T leaves; A keeps two lines to it, two ends collapsed by the load and a line to B;
+// B keeps one line to T.
+TEST_F(Document, TheEndsThatATableLeavesBehindAreWhatTheNextLoadMakesOfThem) {
+    constexpr int kA = 1;
+    constexpr int kT = 2;
+    constexpr int kB = 3;
+    const struct {
+        const char* name;
+        const char* view;
+        TableRemoval removal;
+        std::vector<std::vector<int>> ends;  // id, partner and count, in A, then in B
+    } cases[] = {
+        {"removed from a view",
+         "orders",
+         TableRemoval::FromDiagram,
+         {{19, 20, 0}, {17, 17, 4}, {31, 31, 1}, {20, 19, 0}}},
+        {"deleted in a view",
+         "orders",
+         TableRemoval::FromSchema,
+         {{19, 20, 0}, {17, 17, 2}, {20, 19, 0}}},
+        {"removed without a view", kUnknown, TableRemoval::FromDiagram, {{19, 20, 0}, {20, 19, 0}}},
+    };
+    const auto load = [&](const char* view, bool withT, bool withLinesToT) {
+        document.Clear();
+        document.viewName = view;
+        Table(kA);
+        if (withT) Table(kT);
+        Table(kB);
+        const auto end = [&](int table, int id, int partner, int slot) {
+            assoziation& made = End(*document.FindTable(table), id, partner);
+            made.side = Side::Right;
+            made.slot = slot;
+        };
+        for (const int id : {15, 17}) end(kA, id, id + 1, id);
+        end(kA, 19, 20, 1);
+        end(kB, 20, 19, 1);
+        if (withLinesToT) {
+            end(kA, 11, 12, 3);
+            end(kA, 13, 14, 5);
+            end(kB, 31, 32, 3);
+        }
+        if (withT) {
+            for (const int id : {12, 14, 32}) end(kT, id, id - 1, id % 10);
+        }
+        document.LinkAssociations(false);
+    };
+    for (const auto& c : cases) {
+        const bool kept = c.removal == TableRemoval::FromDiagram;
+        load(c.view, false, kept);
+        const std::vector<std::vector<int>> next = EndsOf(document);
+
+        load(c.view, true, true);
+        document.BringToFront(*document.FindTable(kT));
+        document.DeleteSelectedTables(c.removal);
+        const std::vector<std::vector<int>> left = EndsOf(document);
+        EXPECT_EQ(left, next) << c.name;
+        std::vector<std::vector<int>> shown;
+        for (const std::vector<int>& end : left) shown.push_back({end[1], end[2], end[3]});
+        EXPECT_EQ(shown, c.ends) << c.name;
+        for (const int table : {kA, kB}) {
+            EXPECT_THAT(Ids(document.FindTable(table)->GetEnds().Deleted()), IsEmpty()) << c.name;
+        }
+    }
+}
+
 TEST_F(Document, AnUnreportedChangeOfAnyPartKeepsATableInTheDiagram) {
     using enum Status;
     const struct {

@@ -85,6 +85,54 @@ TEST_F(DocumentTest, BoxesKeepTheirMinimumAndMakeRoomForTheirSlots) {
     }
 }
 
+// An end that goes takes the room of its slot with it where the view computes the height, as the
+// next load does; where the height is the container's, the box keeps it. Table 1's right side has
+// an end in slot 6, whose partner is in table 2, and the association or table 2 goes.
+TEST_F(DocumentTest, ABoxGivesBackTheRoomOfTheSlotOfAnEndThatGoes) {
+    struct : TextMeasurer {
+        int Width(std::string_view text) const override { return static_cast<int>(text.size()); }
+    } measurer;
+    const struct {
+        const char* name;
+        int view;
+        bool partnerDeleted;
+        float height;
+    } cases[] = {
+        {"AssociationDeletedWithoutRows", 1, false, 28.F / 15},
+        {"PartnerDeletedWithoutRows", 1, true, 28.F / 15},
+        {"AssociationDeletedWithRows", 2, false, 7},
+    };
+    for (const auto& c : cases) {
+        document.Clear();
+        document.tableView.SetCode(c.view);
+        tabelle& table = Table(1);
+        tabelle& partner = Table(2);
+        partner.position = {20, 1};
+        assoziation& end = End(table, 11, 12);
+        end.side = Right;
+        end.slot = 6;
+        End(partner, 12, 11).side = Left;
+        document.LinkAssociations(false);
+        document.UpdateGeometry({measurer, 8});
+        ASSERT_FLOAT_EQ(table.size.height, 7) << c.name;
+
+        std::vector<tabelle*> changed;
+        if (c.partnerDeleted) {
+            document.BringToFront(partner);
+            changed = document.DeleteSelectedTables(TableRemoval::FromSchema);
+        } else {
+            end.Select();
+            changed = document.DeleteSelectedAssociations();
+        }
+        document.UpdateGeometry(changed, {measurer, 8});
+        EXPECT_FLOAT_EQ(table.size.height, c.height) << c.name;
+        const Rect afterTheEdit = table.GetRect();
+        document.InvalidateLayouts();
+        document.UpdateGeometry({measurer, 8});
+        EXPECT_EQ(afterTheEdit, table.GetRect()) << c.name;
+    }
+}
+
 TEST_F(DocumentTest, TheButtonsStandInTheHeaderAndTheChooserOnTheCorner) {
     tabelle& table = Table(1);
     table.CalcLayout();
