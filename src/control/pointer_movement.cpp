@@ -83,15 +83,12 @@ void Pointer::StretchBand(RubberBand::Shape shape, Point end) {
 
 void Pointer::ShapeBand(RubberBand::Shape shape, Point end) {
     RubberBand& band = gesture_.band;
-    const auto invalidate = [&] {
-        for (const Rect& rect : band.GetCover(document_.GetZoom().ThickWidth())) {
-            control_.InvalidateArea(rect);
-        }
-    };
-    invalidate();
+    const RubberBand before = band;
     band.shape = shape;
     band.end = end;
-    invalidate();
+    for (const Rect& rect : band.GetChangeFrom(before, document_.GetZoom().ThickWidth())) {
+        control_.InvalidateArea(rect);
+    }
 }
 
 void Pointer::FollowScroll(Axis axis, int pixels) {

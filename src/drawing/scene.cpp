@@ -1,6 +1,7 @@
 #include "drawing/scene.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "drawing/gdi.h"
@@ -65,19 +66,75 @@ void DrawTables(const Scene& scene) {
 
 }  // namespace
 
-std::vector<Rect> RubberBand::GetCover(int width) const {
+std::vector<RubberBand::Side> RubberBand::GetSides() const {
     const Rect rect = GetRect();
-    const Rect outer = rect.Inflated(width);
-    switch (shape) {
-        case Shape::None: return {};
-        case Shape::Line: return {outer};
-        case Shape::Lasso:
-            return {{outer.left, outer.top, outer.right, rect.top + width},
-                    {outer.left, rect.bottom - width, outer.right, outer.bottom},
-                    {outer.left, outer.top, rect.left + width, outer.bottom},
-                    {rect.right - width, outer.top, outer.right, outer.bottom}};
+    if (rect.Width() < 1 || rect.Height() < 1) return {};
+    // The pixels of the sides, as a rectangle of these bounds draws them.
+    const int nearX = anchor.x <= end.x ? rect.left : rect.right - 1;
+    const int farX = anchor.x <= end.x ? rect.right - 1 : rect.left;
+    const int nearY = anchor.y <= end.y ? rect.top : rect.bottom - 1;
+    const int farY = anchor.y <= end.y ? rect.bottom - 1 : rect.top;
+    return {{{nearX, nearY}, {farX, nearY}},
+            {{nearX, nearY}, {nearX, farY}},
+            {{nearX, farY}, {farX, farY}},
+            {{farX, nearY}, {farX, farY}}};
+}
+
+namespace {
+
+// The pixels from `from` to `to`, with `width` more on every side.
+Rect Around(Point from, Point to, int width) {
+    const Rect span = Rect::Spanning(from, to);
+    return {span.left - width, span.top - width, span.right + 1 + width, span.bottom + 1 + width};
+}
+
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
+
+// Whether `after` starts where `before` did and runs the same way, so that it draws the same dots
+// as far as the shorter of the two reaches.
+bool Continues(const RubberBand::Side& before, const RubberBand::Side& after) {
+    const Point a = before.to - before.from;
+    const Point b = after.to - after.from;
+    const bool horizontal = a.y == 0 && b.y == 0;
+    const bool vertical = a.x == 0 && b.x == 0;
+    if (before.from != after.from || (!horizontal && !vertical)) return false;
+    const int alongA = horizontal ? a.x : a.y;
+    const int alongB = horizontal ? b.x : b.y;
+    return Sign(alongA) * Sign(alongB) >= 0;
+}
+
+}  // namespace
+
+std::vector<Rect> RubberBand::GetChangeFrom(const RubberBand& before, int width) const {
+    const auto outer = [width](const RubberBand& band) { return band.GetRect().Inflated(width); };
+    if (shape == Shape::Line || before.shape == Shape::Line) {
+        std::vector<Rect> change;
+        if (before.shape == Shape::Line) change.push_back(outer(before));
+        if (shape == Shape::Line) change.push_back(outer(*this));
+        return change;
     }
-    return {};
+    const std::vector<Side> old =
+        before.shape == Shape::Lasso ? before.GetSides() : std::vector<Side>();
+    const std::vector<Side> now = shape == Shape::Lasso ? GetSides() : std::vector<Side>();
+    std::vector<Rect> change;
+    for (std::size_t k = 0; k < std::max(old.size(), now.size()); ++k) {
+        if (k < old.size() && k < now.size() && Continues(old[k], now[k])) {
+            const Point from = now[k].from;
+            const auto length = [&](const Side& side) {
+                const Point run = side.to - from;
+                return std::abs(run.x) + std::abs(run.y);
+            };
+            const Side& longer = length(old[k]) >= length(now[k]) ? old[k] : now[k];
+            const Side& shorter = &longer == &old[k] ? now[k] : old[k];
+            if (longer.to != shorter.to) change.push_back(Around(shorter.to, longer.to, width));
+            continue;
+        }
+        if (k < old.size()) change.push_back(Around(old[k].from, old[k].to, width));
+        if (k < now.size()) change.push_back(Around(now[k].from, now[k].to, width));
+    }
+    return change;
 }
 
 void DrawRubberBand(const Scene& scene, const RubberBand& band) {
@@ -86,8 +143,10 @@ void DrawRubberBand(const Scene& scene, const RubberBand& band) {
         DrawLines(scene.dc, {band.anchor, band.end});
     } else if (band.shape == RubberBand::Shape::Lasso) {
         const SelectedObject pen(scene.dc, scene.tools.GetPen(Pen::Blue));
-        const SelectedObject brush(scene.dc, GetStockObject(NULL_BRUSH));
-        DrawRectangle(scene.dc, band.GetRect());
+        for (const RubberBand::Side& side : band.GetSides()) {
+            const Point step = {Sign(side.to.x - side.from.x), Sign(side.to.y - side.from.y)};
+            DrawLines(scene.dc, {side.from, side.to + (step == Point{} ? Point{1, 0} : step)});
+        }
     }
 }
 

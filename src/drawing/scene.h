@@ -36,10 +36,22 @@ struct Scene {
 struct RubberBand {
     enum class Shape { None, Line, Lasso };
 
+    // A side of the lasso, from its pixel at the anchor's side to its last pixel. Each side is
+    // drawn from there, so that a side that keeps its start keeps its dots as the band grows or
+    // shrinks.
+    struct Side {
+        Point from;
+        Point to;
+    };
+
     Rect GetRect() const { return Rect::Spanning(anchor, end); }
-    // What the band covers, with a margin of `width` pixels on either side of its pen. The lasso
-    // covers its outline only, and not the tables inside.
-    std::vector<Rect> GetCover(int width) const;
+    // The two sides through the anchor first, then the two through the end; none where the band
+    // has no room inside.
+    std::vector<Side> GetSides() const;
+    // What differs between `before` and this band, with a margin of `width` pixels on either side
+    // of its pen. Of the lasso that is its sides and not the tables inside, and of a side that
+    // keeps its start only the part by which it grew or shrank.
+    std::vector<Rect> GetChangeFrom(const RubberBand& before, int width) const;
 
     Shape shape = Shape::None;
     Point anchor;

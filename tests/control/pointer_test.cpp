@@ -274,8 +274,9 @@ TEST_F(PointerTest, ALassoSelectsWhatLiesWhollyInside) {
     EXPECT_EQ(ModifiedCount(), 0);
 }
 
-// A move of the lasso paints its old and its new outline again, and not the tables inside, which
-// stay as they were; and it leaves no trace of the old outline, whether it grows or shrinks.
+// A move of the lasso paints again the sides through its end, old and new, and of the sides through
+// its anchor only the part by which they grew or shrank; not the tables inside, which stay as they
+// were. It leaves no trace of the old outline, whether it grows or shrinks.
 TEST_F(PointerTest, ALassoRepaintsItsOutlinesAndNotWhatLiesInside) {
     const HeldKey ctrl(VK_CONTROL);
     MoveMouse(Window(), {20, 20});
@@ -293,7 +294,7 @@ TEST_F(PointerTest, ALassoRepaintsItsOutlinesAndNotWhatLiesInside) {
         for (const POINT corner : {from, to}) {
             EXPECT_TRUE(repaints(corner.x - 1, 100) && repaints(150, corner.y - 1));
         }
-        EXPECT_TRUE(repaints(20, 100) && repaints(150, 20));
+        EXPECT_FALSE(repaints(20, 100) || repaints(150, 20));
         EXPECT_FALSE(repaints(kCustomerHeader.x, kCustomerHeader.y) ||
                      repaints(kFirstRow.x, kFirstRow.y));
         MoveMouse(Window(), to);
