@@ -278,16 +278,18 @@ private:
         return at->second;
     }
 
-    // The lines that leave the side, each once.
+    // The lines that leave the side, each once: a line from the side back to it is taken at the
+    // end through which it is taken.
     const std::vector<Line*>& At(Hub hub) {
         auto [at, added] = hubs_.try_emplace(hub);
         if (!added) return at->second;
         std::vector<Line*>& lines = at->second;
         for (assoziation& end : hub.first->ends_) {
             if (end.side != hub.second || !end.HasOtherEnd()) continue;
-            if (Line& line = Of(*LineOf(end)); std::ranges::find(lines, &line) == lines.end()) {
-                lines.push_back(&line);
-            }
+            const assoziation& partner = *end.GetPartner();
+            const bool backToTheSide = &partner.GetTable() == hub.first && partner.side == end.side;
+            if (backToTheSide && LineOf(end) != &end) continue;
+            lines.push_back(&Of(*LineOf(end)));
         }
         return lines;
     }
@@ -298,12 +300,12 @@ private:
         std::vector<Line*> lines;
         for (const Hub& hub : HubsOf(*line.end)) {
             for (Line* other : At(hub)) {
-                if (other != &line && std::ranges::find(lines, other) == lines.end()) {
-                    lines.push_back(other);
-                }
+                if (other != &line) lines.push_back(other);
             }
         }
+        // A line between the same two sides is at both.
         std::ranges::sort(lines, {}, &Line::order);
+        lines.erase(std::ranges::unique(lines).begin(), lines.end());
         return *(line.neighbours = std::move(lines));
     }
 
