@@ -1,7 +1,6 @@
 #include "drawing/scene.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "drawing/gdi.h"
@@ -121,14 +120,8 @@ std::vector<Rect> RubberBand::GetChangeFrom(const RubberBand& before, int width)
     std::vector<Rect> change;
     for (std::size_t k = 0; k < std::max(old.size(), now.size()); ++k) {
         if (k < old.size() && k < now.size() && Continues(old[k], now[k])) {
-            const Point from = now[k].from;
-            const auto length = [&](const Side& side) {
-                const Point run = side.to - from;
-                return std::abs(run.x) + std::abs(run.y);
-            };
-            const Side& longer = length(old[k]) >= length(now[k]) ? old[k] : now[k];
-            const Side& shorter = &longer == &old[k] ? now[k] : old[k];
-            if (longer.to != shorter.to) change.push_back(Around(shorter.to, longer.to, width));
+            // The two ends lie on one line from the common start.
+            if (old[k].to != now[k].to) change.push_back(Around(old[k].to, now[k].to, width));
             continue;
         }
         if (k < old.size()) change.push_back(Around(old[k].from, old[k].to, width));

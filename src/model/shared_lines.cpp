@@ -305,7 +305,7 @@ private:
         }
         // A line between the same two sides is at both.
         std::ranges::sort(lines, {}, &Line::order);
-        lines.erase(std::ranges::unique(lines).begin(), lines.end());
+        lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
         return *(line.neighbours = std::move(lines));
     }
 
