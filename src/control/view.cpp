@@ -60,21 +60,22 @@ void CVelkCtrl::SetZoom(int level) {
 void CVelkCtrl::ApplyZoom(int level) {
     SetZoom(level);
     LayOutAllTables();
+    document_.ComputeExtent();
     SettleOrigin();
     InvalidateOCX();
 }
 
-// The origin is kept within the scroll ranges of the extent at the new zoom, as a load keeps it.
-// A move of the origin puts the boxes on other pixels, and with them the extent may move by part
-// of a pixel and ask for another, smaller move. The origin is settled where the next load of it
-// finds nothing to correct; the margin of the extent is a whole number of sevenths of a pixel, so
-// that after the first move seven at most cross a pixel, and one more finds nothing to do.
+// The origin is kept within the scroll ranges of the extent, which is up to date, as a load keeps
+// it. A move of the origin puts the boxes on other pixels, and with them the extent may move by
+// part of a pixel and ask for another, smaller move. The origin is settled where the next load of
+// it finds nothing to correct; the margin of the extent is a whole number of sevenths of a pixel,
+// so that after the first move seven at most cross a pixel, and one more finds nothing to do.
 void CVelkCtrl::SettleOrigin() {
     for (int step = 0; step < kSettlingSteps; ++step) {
-        document_.ComputeExtent();
         const PointF before = document_.origin;
         UpdateScrollBars();
         if (document_.origin == before) return;
+        document_.ComputeExtent();
     }
 }
 
