@@ -21,16 +21,21 @@ void DrawCircle(HDC dc, const Connector& line, int extraSize) {
     Ellipse(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
 }
 
-// A bar for every end, a circle for an optional one, a crow's foot for many.
+// From the box to the cross bar, the bar, a circle for an optional end and a crow's foot for
+// many: what tells the end's cardinality, which nothing drawn later may hide.
 void DrawSymbols(HDC dc, const assoziation& end, int extraCircleSize) {
     const Connector& line = end.GetConnector();
     const Point arm = line.across * (2 * line.symbolSize);
     DrawLines(dc, {line.attach, line.symbol});
     DrawLines(dc, {line.symbol - arm, line.symbol + arm});
-    DrawLines(dc, {line.stubEnd, line.symbol});
     if (!end.mandatory) DrawCircle(dc, line, extraCircleSize);
     if (end.cardinality != assoziation::kMany) return;
     DrawLines(dc, {line.symbol, line.attach - arm, line.symbol, line.attach + arm, line.symbol});
+}
+
+// The stub from the cross bar to its end, under the circle.
+void DrawStub(HDC dc, const assoziation& end) {
+    DrawLines(dc, {end.GetConnector().stubEnd, end.GetConnector().symbol});
 }
 
 // The outer segments are drawn both ways, so that they have both of their end pixels.
@@ -63,17 +68,23 @@ void DrawCount(const Scene& scene, const assoziation& end) {
 
 }  // namespace
 
-void DrawAssociation(const Scene& scene, const assoziation& end) {
+void DrawConnector(const Scene& scene, const assoziation& end) {
     const SelectedObject pen(scene.dc, scene.tools.GetPen(PenFor(end)));
-    DrawSymbols(scene.dc, end, 0);
+    DrawStub(scene.dc, end);
     if (end.IsCollapsed()) {
         const SelectedObject dotted(scene.dc, scene.tools.GetPen(Pen::AsBlackDot));
         DrawLines(scene.dc, {end.GetConnector().stubEnd, end.GetConnector().bend});
         return;
     }
     const assoziation& partner = *end.GetPartner();
-    DrawSymbols(scene.dc, partner, 1);
+    DrawStub(scene.dc, partner);
     DrawLine(scene.dc, end.GetConnector(), partner.GetConnector());
+}
+
+void DrawEndSymbols(const Scene& scene, const assoziation& end) {
+    const SelectedObject pen(scene.dc, scene.tools.GetPen(PenFor(end)));
+    DrawSymbols(scene.dc, end, 0);
+    if (!end.IsCollapsed()) DrawSymbols(scene.dc, *end.GetPartner(), 1);
 }
 
 void DrawLabelOverLines(const Scene& scene, const assoziation& end) {

@@ -39,19 +39,21 @@ bool IsDrawnThrough(const assoziation& end, const SceneStyle& style) {
     return isShown(end) && (!isShown(partner) || end.IsFirstOfPair());
 }
 
-// No line runs through a label, whichever table the user brought to the front last: the order of
-// the tables is not stored, and the next load may draw the lines in another.
+// No line runs through a label, and no label hides an end symbol, whichever table the user
+// brought to the front last: the order of the tables is not stored, and the next load may draw
+// the lines in another.
 void DrawAssociations(const Scene& scene) {
     std::vector<const assoziation*> drawn;
     for (const tabelle& table : scene.document.GetTables()) {
         for (const assoziation& end : table.GetEnds()) {
             if (!end.GetPartner() || !IsInSight(scene, end)) continue;
             if (!IsDrawnThrough(end, scene.style)) continue;
-            DrawAssociation(scene, end);
+            DrawConnector(scene, end);
             drawn.push_back(&end);
         }
     }
     for (const assoziation* end : drawn) DrawLabelOverLines(scene, *end);
+    for (const assoziation* end : drawn) DrawEndSymbols(scene, *end);
 }
 
 void DrawTables(const Scene& scene) {

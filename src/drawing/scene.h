@@ -62,19 +62,25 @@ void DrawRubberBand(const Scene& scene, const RubberBand& band);
 void DrawPageLines(const Scene& scene, const Grid& pages);
 void DrawGridDots(const Scene& scene, const Grid& dots);
 
-// The associations, and the tables above them. Circles and labels are filled with the device
-// context's brush and background colour.
+// The lines of the associations, their labels and their end symbols, and the tables above them.
+// Circles and labels are filled with the device context's brush and background colour.
 void DrawDiagram(const Scene& scene);
 
 // table_drawing.cpp
 void DrawTable(const Scene& scene, const tabelle& table);
 
-// association_drawing.cpp: both ends and the line, with the pen of this one, which must have a
-// partner.
-void DrawAssociation(const Scene& scene, const assoziation& end);
+// association_drawing.cpp. An association is drawn in three layers, each of them for every
+// association before the next: its line, its label over the lines, and its end symbols over the
+// labels. Lines and symbols take the pen of this end, which must have a partner.
 
-// The label of the association that DrawAssociation drew, or the count of a collapsed end: drawn
-// after every line.
+// The line from stub end to stub end, or the dotted stub of a collapsed end.
+void DrawConnector(const Scene& scene, const assoziation& end);
+
+// The label of the association, or the count of a collapsed end.
 void DrawLabelOverLines(const Scene& scene, const assoziation& end);
+
+// The symbols of both ends, or of the collapsed end alone. A circle is filled with the device
+// context's brush, and so covers the stub under it.
+void DrawEndSymbols(const Scene& scene, const assoziation& end);
 
 }  // namespace velk

@@ -265,6 +265,34 @@ Schema AlphaToBeta(General general, PointF beta, int count, bool across, int pai
     return schema;
 }
 
+Schema LabelOverEnds(General general) {
+    const auto table = [](int id, std::string name, PointF position, std::string key,
+                          std::string other) {
+        return Table{.id = id,
+                     .name = std::move(name),
+                     .x = position.x,
+                     .y = position.y,
+                     .fields = {{id * 10 + 1, std::move(key)}, {id * 10 + 2, std::move(other)}}};
+    };
+    return {.general = general,
+            .tables = {table(1, "Alpha", {1, 4}, "salesorderid", "orderdate"),
+                       table(2, "Beta", {22, 4}, "salesorderid", "carrier"),
+                       table(3, "Gamma", {12.3F, 1.94F}, "shipmentid", "returnid"),
+                       table(4, "Delta", {12.3F, 9}, "shipmentid", "returnid")},
+            .associations = {{.id = 51,
+                              .name = "ships",
+                              .parent = {1, {{11}}, kRight, 1},
+                              .child = {2, {{21}}, kLeft, 1}},
+                             {.id = 53,
+                              .name = kUnknown,
+                              .parent = {3, {{31}}, kBottom, 1, -1},
+                              .child = {4, {{41}}, kTop, 1, 1, true}},
+                             {.id = 55,
+                              .name = kUnknown,
+                              .parent = {4, {{42}}, kTop, 4, 1, true},
+                              .child = {3, {{32}}, kBottom, 4, 1}}}};
+}
+
 std::ostream& operator<<(std::ostream& out, const ViewState& view) {
     return out << "origin (" << view.x << ", " << view.y << "), zoom " << view.zoom
                << ", print scale " << view.printScale;

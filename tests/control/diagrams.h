@@ -38,6 +38,12 @@ Schema LeftToTheControl(General general, std::optional<int> side, int slot);
 // all fits into the container's frame.
 Schema OrderWithTenNeighbours(General general);
 
+// A crowded corner: the labelled line from Alpha to Beta runs below Gamma, whose two lines down
+// to Delta cross it, and the ends of both on Gamma's bottom lie within that label's box at zooms
+// from 21 to 84. The one on the left is optional and many and drawn through Gamma; the other is
+// optional and one and drawn through Delta. Their lines have no names.
+Schema LabelOverEnds(General general);
+
 // What a container that keeps no layout of its own does with a report: it stores the settings, the
 // places and sizes of the tables, the sides and slots of the ends and the names of fields and ends,
 // and drops the tables and associations that were deleted, with the associations of such tables.

@@ -166,6 +166,55 @@ TEST_F(Printing, WhatIsDrawnLeftOfTheTablesIsOnThePageToo) {
     EXPECT_TRUE(std::ranges::any_of(std::views::iota(frame.left + 1, frame.right - 1), lineAt));
 }
 
+// The length of the straight line of black pixels through a point of the page, along x or y,
+// whichever is longer.
+int LongestLineThrough(const Picture& page, int x, int y) {
+    const auto run = [&](int dx, int dy) {
+        int length = 1;
+        for (const int way : {-1, 1}) {
+            for (int step = 1;; ++step) {
+                const int px = x + way * step * dx;
+                const int py = y + way * step * dy;
+                if (px < 0 || py < 0 || px >= page.Width() || py >= page.Height()) break;
+                if (page.At(px, py) != RGB(0, 0, 0)) break;
+                ++length;
+            }
+        }
+        return length;
+    };
+    return std::max(run(1, 0), run(0, 1));
+}
+
+// On paper as on the screen, a label hides the lines under it but no bar, circle or crow's foot:
+// each pixel that the labels hide lies on a line longer than half a unit, and every part of an end
+// symbol is shorter.
+TEST_F(Printing, NoLabelHidesAnEndSymbolOnPaper) {
+    constexpr int kPrintScale = 25;  // all on one page
+    const auto print = [this](int view) {
+        Load(LabelOverEnds({.printScale = kPrintScale, .associationView = view}));
+        ExpectPrintDialog();
+        EXPECT_TRUE(Call("printERD"));
+        EXPECT_THAT(ReadLastJob("labels_over_ends_" + std::to_string(view)).pages, SizeIs(1));
+        return ReadPrintedPage(1);
+    };
+    const Picture bare = print(1);
+    const Picture labelled = print(3);
+    ASSERT_EQ(bare.Width(), labelled.Width());
+    ASSERT_EQ(bare.Height(), labelled.Height());
+    const int halfUnit = static_cast<int>(kPrintScale * MeasureDefaultPrinter().ratio) / 2;
+    int hidden = 0;
+    int symbols = 0;
+    for (int y = 0; y < bare.Height(); ++y) {
+        for (int x = 0; x < bare.Width(); ++x) {
+            if (bare.At(x, y) != RGB(0, 0, 0) || labelled.At(x, y) == RGB(0, 0, 0)) continue;
+            ++hidden;
+            if (LongestLineThrough(bare, x, y) < halfUnit) ++symbols;
+        }
+    }
+    EXPECT_GT(hidden, 0) << "No label lies over a line";
+    EXPECT_EQ(symbols, 0) << "of " << hidden << " pixels that the labels hide";
+}
+
 // However the view is scrolled, the dialog offers the pages that "All" prints, and its last page
 // is the job's last.
 TEST_F(Printing, TheDialogOffersThePagesOfTheJob) {

@@ -105,6 +105,14 @@ protected:
         return Draw([](const Scene& scene) { DrawDiagram(scene); }, parts);
     }
 
+    // One association alone: its line and its ends.
+    Picture DrawOne(const assoziation& end) const {
+        return Draw([&](const Scene& scene) {
+            DrawConnector(scene, end);
+            DrawEndSymbols(scene, end);
+        });
+    }
+
     FakeHost host;
     erdmodell document{host};
     debugger trace;
@@ -325,7 +333,7 @@ TEST_F(DiagramDrawing, EndsShowTheirCardinality) {
     LayOut(42, 2, AssociationView{1});
     const assoziation& one = *customer.FindAssociation(11);
     const assoziation& many = *order.FindAssociation(12);
-    const Picture picture = Draw([&](const Scene& scene) { DrawAssociation(scene, one); });
+    const Picture picture = DrawOne(one);
     const auto black = [&](Point point) { return picture.At(point.x, point.y) == 0x000000; };
 
     // A bar across each end, six pixels to either side at 100 %.
@@ -354,12 +362,12 @@ TEST_F(DiagramDrawing, ASelectedAssociationIsRedAndAnInactiveOneGrey) {
     assoziation& end = *customer.FindAssociation(11);
     end.Select();
     const Point middle = end.GetConnector().bend;
-    const Picture selected = Draw([&](const Scene& scene) { DrawAssociation(scene, end); });
+    const Picture selected = DrawOne(end);
     EXPECT_EQ(selected.At(middle.x, middle.y), 0x0000FFu);
     EXPECT_TRUE(end.IsSelected());
 
     const assoziation& inactive = *memo.FindAssociation(15);
-    const Picture grey = Draw([&](const Scene& scene) { DrawAssociation(scene, inactive); });
+    const Picture grey = DrawOne(inactive);
     EXPECT_GT(grey.Count(0xC0C0C0), 0);
     EXPECT_EQ(grey.Count(0x000000), 0);
 }
@@ -435,6 +443,34 @@ TEST(DrawingTools, PensAndFontsFollowTheZoom) {
     }
 }
 
+// The tables, fields and ends of a schema, as a load builds them.
+void Build(erdmodell& document, const Schema& schema) {
+    for (const Table& t : schema.tables) {
+        tabelle& table = document.AddTable(t.name, t.dumpName, t.id);
+        table.position = {t.x, t.y};
+        table.size = {t.width, t.height};
+        for (const test::Field& f : t.fields) {
+            table.CreateField(f.id, f.name, f.type, f.id, kUnknown);
+        }
+    }
+    for (const Association& a : schema.associations) {
+        for (const auto& [end, id, partnerId, parent] :
+             {std::tuple(&a.parent, a.id, a.childId, true),
+              std::tuple(&a.child, a.childId, a.id, false)}) {
+            tabelle& table = *document.FindTable(end->table);
+            assoziation& own = table.AddAssociation(id, partnerId);
+            own.name = a.name;
+            own.side = static_cast<Side>(end->side.value_or(-1));
+            own.slot = end->slot;
+            own.mandatory = end->mandatory;
+            own.cardinality = end->cardinality.value_or(parent ? 1 : -1);
+            own.active = end->active;
+            own.pairs = {FieldPair{table.FindField(end->pairs.front().field)}};
+        }
+    }
+    document.LinkAssociations(false);
+}
+
 // The order table with ten neighbours as a load builds it, laid out with the control's fonts.
 class OrderTableLabels : public testing::Test {
 protected:
@@ -443,27 +479,7 @@ protected:
         document.SetZoom(zoom);
         document.associationView = view;
         tools.CreateTools(document.printScale, {zoom}, false);
-        const Schema schema = OrderWithTenNeighbours({.zoom = zoom, .printScale = zoom});
-        for (const Table& t : schema.tables) {
-            tabelle& table = document.AddTable(t.name, t.dumpName, t.id);
-            table.position = {t.x, t.y};
-            table.size = {t.width, t.height};
-            for (const test::Field& f : t.fields) {
-                table.CreateField(f.id, f.name, f.type, f.id, kUnknown);
-            }
-        }
-        for (const Association& a : schema.associations) {
-            for (const auto& [end, id, partnerId] :
-                 {std::tuple(&a.parent, a.id, a.childId), std::tuple(&a.child, a.childId, a.id)}) {
-                tabelle& table = *document.FindTable(end->table);
-                assoziation& own = table.AddAssociation(id, partnerId);
-                own.name = a.name;
-                own.side = static_cast<Side>(end->side.value_or(-1));
-                own.slot = end->slot;
-                own.pairs = {FieldPair{table.FindField(end->pairs.front().field)}};
-            }
-        }
-        document.LinkAssociations(false);
+        Build(document, OrderWithTenNeighbours({.zoom = zoom, .printScale = zoom}));
         document.UpdateGeometry({tools, 8});
     }
 
@@ -521,6 +537,101 @@ TEST_F(OrderTableLabels, EveryLabelOfASideOfTheOrderTableIsWhole) {
                 }
             }
         }
+    }
+}
+
+// The ends on Gamma's bottom under the label of the line from Alpha to Beta, as a load builds them.
+class LabelsOverEnds : public testing::Test {
+protected:
+    LabelsOverEnds() { Build(document, LabelOverEnds({})); }
+
+    void LayOut(int zoom, AssociationView view, PointF origin) {
+        document.SetZoom(zoom);
+        document.associationView = view;
+        document.origin = origin;
+        tools.CreateTools(document.printScale, {zoom}, false);
+        document.InvalidateLayouts();
+        document.UpdateGeometry({tools, 8});
+    }
+
+    Picture Draw(const std::function<void(const Scene&)>& draw) const {
+        const Point farthest = document.GetFarthestPixel() + Point{20, 20};
+        return Picture::Drawn({farthest.x, farthest.y}, [&](HDC dc) {
+            draw({dc, {0, 0, farthest.x, farthest.y}, document, tools, {.shortNameLength = 8}});
+        });
+    }
+
+    const assoziation& EndOf(int table, int id) const {
+        return *document.FindTable(table)->FindAssociation(id);
+    }
+
+    FakeHost host;
+    erdmodell document{host};
+    debugger trace;
+    zeichenmittel tools{trace};
+};
+
+// From the box to the end of the circle, as wide as the cross bar.
+Rect Reach(const assoziation& end) {
+    const Connector& line = end.GetConnector();
+    const Point arm = line.across * (2 * line.symbolSize);
+    return Rect::Spanning(line.attach - arm,
+                          line.symbol + arm + line.outward * (2 * line.symbolSize));
+}
+
+// The ends of the two lines from Gamma down to Delta, by table and id.
+constexpr std::pair<int, int> kGammaToDelta[] = {{3, 53}, {4, 54}, {4, 55}, {3, 56}};
+
+// The pixels, among those that `mask` draws, where the two pictures differ.
+int CountChangedAt(const Picture& mask, const Picture& one, const Picture& other) {
+    int changed = 0;
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            if (mask.At(x, y) != 0xFFFFFF && one.At(x, y) != other.At(x, y)) ++changed;
+        }
+    }
+    return changed;
+}
+
+// Every pixel of the bar, the circle and the crow's foot shows as it does without labels, and a
+// label still hides the lines that run under it. Either end may be the one that an association is
+// drawn through, and either pen its pen.
+TEST_F(LabelsOverEnds, NoLabelHidesAnEndSymbol) {
+    struct Case {
+        int zoom;
+        AssociationView view;
+        PointF origin;
+        bool selected;
+    };
+    const assoziation& label = EndOf(1, 51);
+    for (const auto [zoom, view, origin, selected] :
+         {Case{42, AssociationView::FieldPairs, {}, false},
+          Case{42, AssociationView::Names, {-0.37F, -0.61F}, false},
+          Case{21, AssociationView::FieldPairs, {0.5F, 0.25F}, true},
+          Case{84, AssociationView::Names, {}, true}}) {
+        const std::string name = "labels-over-ends-" + std::to_string(zoom) + "-" +
+                                 std::to_string(static_cast<int>(view));
+        for (const auto& [table, id] : kGammaToDelta) {
+            assoziation& end = *document.FindTable(table)->FindAssociation(id);
+            selected ? end.Select() : end.Deselect();
+        }
+        LayOut(zoom, AssociationView{1}, origin);
+        const Picture bare = Draw([](const Scene& scene) { DrawDiagram(scene); });
+        LayOut(zoom, view, origin);
+        const Picture labelled = Draw([](const Scene& scene) { DrawDiagram(scene); });
+        SaveScreenshot(name, labelled);
+        for (const int id : {53, 56}) {
+            const assoziation& onGamma = EndOf(3, id);
+            const assoziation& through = onGamma.IsFirstOfPair() ? onGamma : *onGamma.GetPartner();
+            ASSERT_TRUE(label.GetLabel().box.Overlaps(Reach(onGamma))) << name;
+            const Picture symbols =
+                Draw([&](const Scene& scene) { DrawEndSymbols(scene, through); });
+            ASSERT_GT(symbols.Count(selected ? 0x0000FF : 0x000000),
+                      8 * through.GetConnector().symbolSize)
+                << name;
+            EXPECT_EQ(CountChangedAt(symbols, bare, labelled), 0) << name << ", the end " << id;
+        }
+        EXPECT_GT(CountChangedAt(bare, bare, labelled), 0) << name << ": no label over a line";
     }
 }
 
