@@ -231,7 +231,7 @@ bool Loader::SetERDindexfield(const IndexEntryRecord& record, bool abbreviated) 
 
 bool Loader::SetERDassociation(const EndRecord& record, const EndRulesRecord& rules) {
     tabelle* table = document_.FindTable(record.tableId);
-    if (!table || table->FindAssociation(record.id)) return false;
+    if (!table || !document_.MakeRoomForLoadedEnd(*table, record.id)) return false;
 
     assoziation& end = table->AddAssociation(record.id, record.partnerId);
     TakeOver(end, record, rules);

@@ -74,6 +74,9 @@ struct Directory {
     IdIndex<tabelle> tables;
     IdIndex<feld> fields;
     IdIndex<assoziation> ends;
+    // The ends that a collapsed end stands for, but for that end itself: not live, but held until
+    // their partners come back into the view.
+    IdIndex<assoziation> leftOut;
     std::unordered_set<std::int32_t> ids;
     NameSet names;
     NameSet dumpNames;

@@ -134,8 +134,9 @@ Placements LoadedPlacements(const TrackedList<tabelle>& tables, bool allSlots) {
 void ReportChosenPlacements(const TrackedList<tabelle>& tables, const Placements& loaded) {
     for (const tabelle& table : tables) {
         for (assoziation& end : table.GetEnds()) {
+            // An end that comes back into the view keeps what the container holds of it.
             const auto given = loaded.find(&end);
-            if (given == loaded.end() || given->second != Placement{end.side, end.slot}) {
+            if (given != loaded.end() && given->second != Placement{end.side, end.slot}) {
                 MarkChanged(end.status);
             }
         }
@@ -206,6 +207,7 @@ void erdmodell::FaceEndsWithoutSide() {
             if (IsValid(end.side)) continue;
             const assoziation* partner = end.GetPartner();
             if (!partner) partner = directory_.ends.Find(end.GetLinkId(), available);
+            if (!partner) partner = FindLeftOutEnd(end.GetLinkId());
             end.side = table.SideFacing(partner ? partner->GetTable() : table);
             end.slot = assoziation::kUnplaced;
         }
@@ -214,10 +216,13 @@ void erdmodell::FaceEndsWithoutSide() {
 
 void erdmodell::PairEnds(tabelle& table) {
     const auto available = [](const assoziation& end) { return !end.GetPartner(); };
-    std::vector<assoziation*> collapsed;
+    bool collapsed = false;
     for (assoziation* end : table.GetEnds().Snapshot()) {
         if (end->GetPartner()) continue;
-        if (assoziation* partner = directory_.ends.Find(end->GetLinkId(), available)) {
+        assoziation* partner = directory_.ends.Find(end->GetLinkId(), available);
+        // The association left the view with this end's table, and comes back with it.
+        if (!partner) partner = TakeBackLeftOutEnd(end->GetLinkId(), nullptr);
+        if (partner) {
             end->PairWith(*partner);
             ChooseParent(*end, *partner);
             if (!end->Attributes().empty()) continue;
@@ -225,31 +230,74 @@ void erdmodell::PairEnds(tabelle& table) {
             end->Attributes().SetOwnerId(end->GetId());
         } else if (IsViewActive()) {
             end->PairWith(*end);
-            end->collapsedCount = 1;
-            collapsed.push_back(end);
+            collapsed = true;
         } else {
             table.RemoveAssociation(*end, Notice::Never);
         }
     }
-    // The end with the highest id stands for all of them, and replaces what an earlier load
-    // collapsed.
-    if (!collapsed.empty()) {
-        MergeCollapsedEnds(table, **std::ranges::max_element(collapsed, {}, &assoziation::GetId));
-    }
+    if (collapsed) SettleCollapsedEnd(table);
 }
 
-void erdmodell::MergeCollapsedEnds(tabelle& table, assoziation& survivor) {
-    for (assoziation* end : table.GetEnds().Snapshot()) {
-        if (!end->IsCollapsed() || end == &survivor) continue;
-        survivor.collapsedCount += end->collapsedCount;
-        table.RemoveAssociation(*end, Notice::Never);
+void erdmodell::SettleCollapsedEnd(tabelle& table) {
+    std::vector<assoziation*> shown;
+    std::size_t place = table.ends_.size();
+    for (std::size_t at = 0; at < table.ends_.size(); ++at) {
+        if (!table.ends_[at].IsCollapsed()) continue;
+        place = std::min(place, at);
+        shown.push_back(&table.ends_[at]);
     }
+    assoziation* survivor = nullptr;
+    const auto consider = [&](assoziation& end) {
+        if (!survivor || end.GetId() > survivor->GetId()) survivor = &end;
+    };
+    for (assoziation* end : shown) consider(*end);
+    for (assoziation& end : table.leftOut_) consider(end);
+    if (!survivor) return;
+
+    const bool isShown = std::ranges::find(shown, survivor) != shown.end();
+    for (assoziation* end : shown) {
+        if (end != survivor) table.LeaveOut(*end);
+    }
+    if (!isShown) survivor = &table.TakeBack(*survivor, place);
+    survivor->collapsedCount = 1 + static_cast<int>(table.leftOut_.size());
+}
+
+assoziation* erdmodell::FindLeftOutEnd(ElementId id) const {
+    assoziation* shown =
+        directory_.ends.Find(id, [](const assoziation& end) { return end.IsCollapsed(); });
+    return shown ? shown : directory_.leftOut.Find(id);
+}
+
+assoziation* erdmodell::TakeBackLeftOutEnd(ElementId id, const tabelle* in) {
+    const auto inTable = [in](const assoziation& end) { return !in || &end.GetTable() == in; };
+    assoziation* end = directory_.ends.Find(
+        id, [&](const assoziation& each) { return each.IsCollapsed() && inTable(each); });
+    if (!end) {
+        assoziation* waiting = directory_.leftOut.Find(id, inTable);
+        if (!waiting) return nullptr;
+        end = &waiting->GetTable().TakeBack(*waiting, waiting->GetTable().ends_.size());
+    }
+    end->Unpair();
+    end->collapsedCount = 0;
+    SettleCollapsedEnd(end->GetTable());
+    return end;
+}
+
+bool erdmodell::MakeRoomForLoadedEnd(tabelle& table, ElementId id) {
+    if (assoziation* left = TakeBackLeftOutEnd(id, &table)) {
+        table.RemoveAssociation(*left, Notice::Never);
+    }
+    return !table.FindAssociation(id);
 }
 
 bool erdmodell::DropInvalidElements() {
     bool dropped = false;
     for (tabelle& table : tables_) {
-        dropped |= DropEndsWithoutPairs(table);
+        // A collapsed end that goes leaves the next of those that it stood for in its place.
+        while (DropEndsWithoutPairs(table)) {
+            dropped = true;
+            SettleCollapsedEnd(table);
+        }
         dropped |= DropIndexesWithoutFields(table);
     }
     return dropped;

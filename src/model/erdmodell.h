@@ -175,6 +175,10 @@ public:
     // The passes at the end of a load; those with a result tell whether they changed anything.
 
     void LinkAssociations(bool allSlots);
+    // Whether the table may take a loaded end of that id: it has none, or has one only as an
+    // association that leaves the view, which the container sends again with its partner. That
+    // one then gives way.
+    bool MakeRoomForLoadedEnd(tabelle& table, ElementId id);
     bool DropInvalidElements();
     void ComputeMaxId();
     bool EnsureDefaultAreas();
@@ -261,10 +265,15 @@ private:
     void RenumberTables(std::size_t from);
     void RetireTable(std::unique_ptr<tabelle> table, Status status);
     void PairEnds(tabelle& table);
-    // The survivor, collapsed, stands for every collapsed end of its table and counts what they
-    // counted; the others are freed without report.
-    static void MergeCollapsedEnds(tabelle& table, assoziation& survivor);
+    // What the table's collapsed end stands for, from the ends of the table whose associations
+    // leave the view alone: the one of the highest id shows and counts them all, at its own side
+    // and slot, as a load of the view would choose it; the others wait beside the list.
+    void SettleCollapsedEnd(tabelle& table);
     void CollapseLeftBehind(assoziation& end);
+    // An end that a collapsed end stands for: the collapsed end itself or one that waits beside it.
+    assoziation* FindLeftOutEnd(ElementId id) const;
+    // The same, in the table given or in any, made live again and without partner.
+    assoziation* TakeBackLeftOutEnd(ElementId id, const tabelle* in);
     void FaceEndsWithoutSide();
     // After the lines of the tables are routed one by one: those that would share a line, or
     // whose labels would cover each other, are drawn apart, together with the lines of their

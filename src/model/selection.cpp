@@ -128,13 +128,7 @@ std::vector<tabelle*> erdmodell::DeleteSelectedTables(TableRemoval removal) {
 void erdmodell::CollapseLeftBehind(assoziation& end) {
     end.GetPartner()->Unpair();
     end.PairWith(end);
-    end.collapsedCount = 1;
-    tabelle& table = end.GetTable();
-    assoziation* survivor = &end;
-    for (assoziation& each : table.GetEnds()) {
-        if (each.IsCollapsed() && each.GetId() > survivor->GetId()) survivor = &each;
-    }
-    MergeCollapsedEnds(table, *survivor);
+    SettleCollapsedEnd(end.GetTable());
 }
 
 std::vector<tabelle*> erdmodell::DeleteSelectedAssociations() {

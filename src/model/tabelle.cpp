@@ -91,6 +91,8 @@ void tabelle::ForgetDeleted() {
 // The container hears of a deleted table, but nothing of its parts.
 void tabelle::Dismantle() {
     while (!ends_.empty()) RemoveAssociation(ends_.back(), Notice::Never);
+    for (const assoziation& end : leftOut_) document_.directory_.leftOut.Remove(end);
+    leftOut_.Clear();
     DeselectFields();
     for (feld& field : fields_) document_.directory_.fields.Remove(field);
     indexes_.Clear();
@@ -145,8 +147,10 @@ KeyLevel tabelle::GetKeyLevel(const feld& field) const {
     return level;
 }
 
+// An association that leaves the view still uses its fields.
 bool tabelle::IsFieldReferenced(const feld& field) const {
-    return std::ranges::any_of(ends_, [&](const assoziation& end) { return end.UsesField(field); });
+    const auto uses = [&](const assoziation& end) { return end.UsesField(field); };
+    return std::ranges::any_of(ends_, uses) || std::ranges::any_of(leftOut_, uses);
 }
 
 std::string tabelle::GetFieldListText(const feld& field) const {
@@ -226,6 +230,22 @@ void tabelle::RemoveEnd(assoziation& end, Notice notice) {
     ends_.Remove(end, notice);
     // A box whose height the view computes gives back the room that the end's slot took.
     SetLayoutDirty();
+}
+
+void tabelle::LeaveOut(assoziation& end) {
+    end.Deselect();
+    end.collapsedCount = 0;
+    document_.directory_.ends.Remove(end);
+    document_.directory_.leftOut.Add(leftOut_.Append(ends_.Extract(end)));
+    SetLayoutDirty();
+}
+
+assoziation& tabelle::TakeBack(const assoziation& end, std::size_t at) {
+    document_.directory_.leftOut.Remove(end);
+    assoziation& back = ends_.Insert(std::min(at, ends_.size()), leftOut_.Extract(end));
+    document_.directory_.ends.Add(back);
+    SetLayoutDirty();
+    return back;
 }
 
 }  // namespace velk

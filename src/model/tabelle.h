@@ -182,6 +182,9 @@ private:
 
     void RemoveEnd(assoziation& end, Notice notice);
     void Dismantle();
+    // Moves an end from the live list to those that wait beside it, and back.
+    void LeaveOut(assoziation& end);
+    assoziation& TakeBack(const assoziation& end, std::size_t at);
 
     void AttachFacingPartner(assoziation& end) const;
     void PlaceAnchors();
@@ -189,6 +192,10 @@ private:
 
     TableBox box_;
     Ends ends_;
+    // The ends whose associations leave the view, but for the collapsed one, which stands for all
+    // of them (erdmodell::SettleCollapsedEnd). Nothing draws, finds or reports them; they wait for
+    // their partners to come back.
+    OwnedList<assoziation> leftOut_;
     Fields fields_;
     Indexes indexes_;
     ElementId id_;

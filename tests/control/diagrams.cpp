@@ -125,15 +125,8 @@ void Store(Schema& schema, const Events& report) {
         const auto placed = table(placement["tab_id"].Int());
         if (placed == schema.tables.end()) continue;
         if (placement["status"].Int() == kRemoved) {
-            // The table stays in the schema, and the view leaves out its ends.
-            for (Association& a : schema.associations) {
-                for (End* end : {&a.parent, &a.child}) {
-                    if (end->table == placed->id) end->table = 0;
-                }
-            }
-            std::erase_if(schema.associations, [](const Association& a) {
-                return a.parent.table == 0 && a.child.table == 0;
-            });
+            // The table stays in the schema with its associations, and the view leaves it out.
+            schema.outside.push_back(*placed);
             schema.tables.erase(placed);
             continue;
         }
@@ -168,6 +161,38 @@ void Store(Schema& schema, const Events& report) {
         end.slot = reported["position"].Int();
         if (found->id == id) found->name = reported["assoname"].Text();
     }
+}
+
+void LeaveOut(Schema& schema, int table) {
+    const auto found = std::ranges::find(schema.tables, table, &Table::id);
+    schema.outside.push_back(*found);
+    schema.tables.erase(found);
+}
+
+void GiveBack(Container& container, Schema& schema, int table, bool partnerEnds) {
+    const auto found = std::ranges::find(schema.outside, table, &Table::id);
+    if (found == schema.outside.end()) {
+        ADD_FAILURE() << "the view does not leave out the table " << table;
+        return;
+    }
+    Schema additive = {.tables = {*found}};
+    schema.tables.push_back(*found);
+    schema.outside.erase(found);
+    const auto inView = [&](int id) {
+        return std::ranges::find(schema.tables, id, &Table::id) != schema.tables.end();
+    };
+    for (Association association : schema.associations) {
+        if (association.parent.table != table && association.child.table != table) continue;
+        for (End* end : {&association.parent, &association.child}) {
+            if (end->table != table && !(partnerEnds && inView(end->table))) end->table = 0;
+        }
+        additive.associations.push_back(std::move(association));
+    }
+    container.On("GetAddFiles",
+                 [&](Event&) { EXPECT_TRUE(Load(container, additive, LoadMode::Additive)); });
+    EXPECT_TRUE(container.Call("addtable"));
+    container.On("GetAddFiles", {});
+    Pump();
 }
 
 Schema OrderWithTenNeighbours(General general) {

@@ -47,8 +47,19 @@ Schema LabelOverEnds(General general);
 // What a container that keeps no layout of its own does with a report: it stores the settings, the
 // places and sizes of the tables, the sides and slots of the ends and the names of fields and ends,
 // and drops the tables and associations that were deleted, with the associations of such tables.
-// A table removed from the view leaves it, and its associations are loaded without its ends.
+// A table removed from the view leaves it for the schema's tables outside the view, and its
+// associations are loaded without its ends.
 void Store(Schema& schema, const Events& report);
+
+// Moves a table of the schema out of the view, as a container does when it shows a view without
+// it: its associations stay, and a load sends only their ends in the view.
+void LeaveOut(Schema& schema, int table);
+
+// A container's answer to `addtable`, given from inside GetAddFiles: an additive load of a table
+// that the view leaves out, with its ends and, unless `partnerEnds` is false, the ends of the
+// tables in the view that pair with them. The table is then in the view again, on top, as the
+// additive load puts it.
+void GiveBack(Container& container, Schema& schema, int table, bool partnerEnds = true);
 
 // What the container reads back of the view, from SetDBgeneral.
 struct ViewState {

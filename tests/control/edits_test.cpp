@@ -119,6 +119,27 @@ public:
         Load(schema_);
     }
 
+    // Loads the diagram as a view that leaves out the table.
+    void ShowAsViewWithout(const std::string& name, int table) {
+        LeaveOut(schema_, table);
+        ShowAsView(name);
+    }
+
+    // Selects the table and removes it from the view; the container stores the report, and so
+    // learns that the view leaves the table out.
+    void RemoveFromTheView(int table) {
+        SelectTable(table);
+        ExpectMessage(Message::ConfirmRemoveTables, IDYES);
+        EXPECT_TRUE(Call("removetable"));
+        StoreTheReport();
+    }
+
+    // Gives the table back to the view, and then deselects what the additive load selected.
+    void GiveBack(int table, bool partnerEnds = true) {
+        test::GiveBack(*this, schema_, table, partnerEnds);
+        ClickBackground();
+    }
+
     // Clicks the header of the table.
     void SelectTable(int id) {
         const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
@@ -270,6 +291,39 @@ const EditCase kEdits[] = {
          test.SelectTable(s.partnerTable);
          ExpectMessage(Message::ConfirmRemoveTables, IDYES);
          EXPECT_TRUE(test.Call("removetable"));
+         return true;
+     }},
+    // The lines between a table given back and the tables of the view are drawn again, whether
+    // the container sends the view's ends of them too or not.
+    {"table-given-back-to-the-view", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.ShowAsViewWithout("orders", s.partnerTable);
+         test.GiveBack(s.partnerTable);
+         return true;
+     }},
+    {"table-removed-and-given-back", 3,
+     [](ShownAndStored& test, const Sample& s) {
+         test.ShowAsView("orders");
+         test.RemoveFromTheView(s.partnerTable);
+         test.GiveBack(s.partnerTable);
+         return true;
+     }},
+    {"table-removed-and-given-back-with-its-own-ends-only", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         test.ShowAsView("orders");
+         test.RemoveFromTheView(s.partnerTable);
+         test.GiveBack(s.partnerTable, false);
+         return true;
+     }},
+    // The collapsed end of the order table stands for four lines, and then for two, which the
+    // next load shows as an end of another id, side and slot.
+    {"four-tables-removed-and-two-given-back", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         if (s.nested) return false;
+         test.ShowAsView("orders");
+         for (const int table : {2, 3, 4, 5}) test.RemoveFromTheView(table);
+         test.GiveBack(5);
+         test.GiveBack(3, false);
          return true;
      }},
     {"table-view-there-and-back", 2,

@@ -41,16 +41,104 @@ TEST_F(EndOfLoad, AViewCollapsesTheEndsThatLeaveIt) {
     document.LinkAssociations(false);
     EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(22, 21, 35));
     EXPECT_THAT(Each(table.GetEnds(), &assoziation::collapsedCount), ElementsAre(0, 0, 3));
-
-    // A later load does not pair a collapsed end again, and replaces it by those that it collapses,
-    // which then stands for all of them.
-    const assoziation& late = End(Table(2), 36, 35);
-    End(table, 23, 24);
-    document.LinkAssociations(false);
-    EXPECT_TRUE(late.IsCollapsed());
-    EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(23, 22, 21));
-    EXPECT_THAT(Each(table.GetEnds(), &assoziation::collapsedCount), ElementsAre(4, 0, 0));
     EXPECT_THAT(Ids(table.GetEnds().Deleted()), IsEmpty());
+}
+
+// Each live end of the document, ordered by table and id: the end it is paired with, the count
+// that it shows, and its side and slot.
+std::vector<std::vector<int>> PairingOf(const erdmodell& document) {
+    std::vector<std::vector<int>> ends;
+    for (const tabelle& table : document.GetTables()) {
+        for (const assoziation& end : table.GetEnds()) {
+            ends.push_back({table.GetId().value, end.GetId().value,
+                            end.GetPartner() ? end.GetPartner()->GetId().value : 0,
+                            end.collapsedCount, static_cast<int>(end.side), end.slot});
+        }
+    }
+    std::ranges::sort(ends);
+    return ends;
+}
+
+// In a view of A, A's lines to B collapse into one end. When an additive load brings B with some
+// of its ends, and the container sends A's ends of those lines again or not, A and B are what a
+// load of the view with B makes of them. A's ends leave each from a slot of its own.
+TEST_F(EndOfLoad, AnAdditiveLoadPairsTheEndsThatACollapsedEndStandsFor) {
+    constexpr int kA = 1;
+    constexpr int kB = 2;
+    const struct {
+        const char* name;
+        std::vector<int> brought;  // B's ends; A's end of each has the id below
+        bool sentAgain;
+        std::vector<std::vector<int>> collapsed;  // in A: id, partner, count, side and slot
+    } cases[] = {
+        {"a line that the collapsed end does not show", {32}, false, {{kA, 35, 35, 2, 2, 3}}},
+        {"the line that it shows", {36}, false, {{kA, 33, 33, 2, 3, 2}}},
+        {"the line that it shows, sent again", {36}, true, {{kA, 33, 33, 2, 3, 2}}},
+        {"two lines, sent again", {34, 36}, true, {{kA, 31, 31, 1, 2, 1}}},
+        {"every line", {32, 34, 36}, false, {}},
+        {"every line, sent again", {32, 34, 36}, true, {}},
+    };
+    const auto endOfA = [&](int id) {
+        assoziation& end = End(*document.FindTable(kA), id, id + 1);
+        end.side = id == 33 ? Side::Bottom : Side::Right;
+        end.slot = (id - 29) / 2;
+    };
+    const auto endOfB = [&](int id) { End(*document.FindTable(kB), id, id - 1).side = Side::Left; };
+    const auto viewOfA = [&] {
+        document.Clear();
+        document.viewName = "orders";
+        Table(kA);
+        for (const int id : {31, 33, 35}) endOfA(id);
+        document.LinkAssociations(false);
+    };
+    for (const auto& c : cases) {
+        viewOfA();
+        Table(kB);
+        for (const int id : c.brought) {
+            if (c.sentAgain) {
+                ASSERT_TRUE(document.MakeRoomForLoadedEnd(*document.FindTable(kA), id - 1));
+                endOfA(id - 1);
+            }
+            endOfB(id);
+        }
+        document.LinkAssociations(false);
+        const std::vector<std::vector<int>> given = PairingOf(document);
+        EXPECT_THAT(Ids(document.FindTable(kA)->GetEnds().Deleted()), IsEmpty()) << c.name;
+
+        document.Clear();
+        Table(kA);
+        Table(kB);
+        for (const int id : {31, 33, 35}) endOfA(id);
+        for (const int id : c.brought) endOfB(id);
+        document.LinkAssociations(false);
+        EXPECT_EQ(given, PairingOf(document)) << c.name;
+
+        std::vector<std::vector<int>> collapsed;
+        for (const std::vector<int>& end : given) {
+            if (end[1] == end[2])
+                collapsed.push_back({end[0], end[1], end[2], end[3], end[4], end[5]});
+        }
+        EXPECT_EQ(collapsed, c.collapsed) << c.name;
+    }
+}
+
+// Neither a live end nor one that waits beside a collapsed end may be loaded twice without its
+// partner's table: that the container sends it again does not change what is shown.
+TEST_F(EndOfLoad, AnEndSentAgainWithoutItsPartnerCollapsesAgain) {
+    document.viewName = "orders";
+    tabelle& table = Table(1);
+    for (const int id : {31, 33, 35}) End(table, id, id + 1);
+    End(table, 21, 22);
+    End(Table(2), 22, 21);
+    document.LinkAssociations(false);
+    EXPECT_FALSE(document.MakeRoomForLoadedEnd(table, 21));
+    for (const int id : {31, 35}) {
+        ASSERT_TRUE(document.MakeRoomForLoadedEnd(table, id));
+        End(table, id, id + 1);
+    }
+    document.LinkAssociations(false);
+    EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(35, 21));
+    EXPECT_THAT(Each(table.GetEnds(), &assoziation::collapsedCount), ElementsAre(3, 0));
 }
 
 TEST_F(EndOfLoad, WithoutAViewALoneEndVanishesAndAClaimedPartnerIsNotShared) {

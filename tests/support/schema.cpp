@@ -1,5 +1,7 @@
 #include "support/schema.h"
 
+#include <algorithm>
+
 namespace velk::test {
 namespace {
 
@@ -137,7 +139,14 @@ bool Load(Container& container, const Schema& schema, LoadMode mode) {
     for (const Table& table : schema.tables) PostTable(container, table);
     Pump();
     for (const Table& table : schema.tables) send.Part(table);
-    for (const Association& association : schema.associations) send.Part(association);
+    for (Association association : schema.associations) {
+        for (End* end : {&association.parent, &association.child}) {
+            if (std::ranges::find(schema.outside, end->table, &Table::id) != schema.outside.end()) {
+                end->table = 0;
+            }
+        }
+        send.Part(association);
+    }
     for (const Sequence& sequence : schema.sequences) send.Part(sequence);
     send("SetERDupdate");
     Pump();

@@ -202,6 +202,8 @@ struct Schema {
     General general;
     std::vector<AttributeDefinition> definitions;
     std::vector<Table> tables;
+    // Tables of the schema that the view leaves out. Load sends neither them nor their ends.
+    std::vector<Table> outside;
     std::vector<Association> associations;
     std::vector<Sequence> sequences;
     std::vector<Area> areas;
