@@ -39,9 +39,10 @@ Schema LeftToTheControl(General general, std::optional<int> side, int slot);
 Schema OrderWithTenNeighbours(General general);
 
 // What a container that keeps no layout of its own does with a report: it stores the settings, the
-// places and sizes of the tables, the sides and slots of the ends and the names of fields and ends,
-// and drops the tables and associations that were deleted, with the associations of such tables.
-// A table removed from the view leaves it, and its associations are loaded without its ends.
+// places, sizes and grid flags of the tables, the sides and slots of the ends, the names of fields
+// and ends and the labels of fields, and drops the tables and associations that were deleted, with
+// the associations of such tables. A table removed from the view leaves it, and its associations
+// are loaded without its ends.
 void Store(Schema& schema, const Events& report);
 
 // What the container reads back of the view, from SetDBgeneral.
