@@ -166,11 +166,9 @@ void CVelkCtrl::OnRasterChanged() {
 }
 
 void CVelkCtrl::OnFieldorderChanged() {
-    document_.fieldOrder = GetFieldOrder();
     ApplyFieldOrder();
 }
 
-// The order for new tables stays as it is.
 void CVelkCtrl::OnErdviewChanged() {
     document_.erdView = properties_.erdview;
     ApplyFieldOrder();
@@ -182,8 +180,11 @@ FieldOrder CVelkCtrl::GetFieldOrder() const {
     return order == FieldOrder::ByName && properties_.erdview == 1 ? FieldOrder::ByLabel : order;
 }
 
+// Both properties decide the order, whichever the container sets last, and the tables created from
+// now on take the order that every table has.
 void CVelkCtrl::ApplyFieldOrder() {
-    for (tabelle& table : document_.GetTables()) table.SetFieldOrder(GetFieldOrder());
+    document_.fieldOrder = GetFieldOrder();
+    for (tabelle& table : document_.GetTables()) table.SetFieldOrder(document_.fieldOrder);
     InvalidateOCX();
 }
 

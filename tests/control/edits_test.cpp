@@ -2,6 +2,7 @@
 // a container that stores the report of the edit and loads it afresh the next day draws.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "control/diagrams.h"
 #include "resources/dialogs/association.h"
@@ -50,6 +51,15 @@ const Sample kSamples[] = {
      1, 100, "F1_with_a_much_longer_name", 2, 200, "F2_with_a_much_longer_name", 100, 0, true, 0},
 };
 
+// A property that the container keeps of its own.
+struct Setting {
+    short KeptProperties::*kept;
+    const char* property;
+};
+
+constexpr Setting kFieldOrder = {&KeptProperties::fieldOrder, "fieldorder"};
+constexpr Setting kErdView = {&KeptProperties::erdView, "erdview"};
+
 class ShownAndStored;
 
 struct EditCase {
@@ -85,6 +95,24 @@ public:
             dialog.Click(IDOK);
         });
         Run("ShowTableDialog", table);
+    }
+
+    // Labels the first fields of the table, one for each label.
+    void LabelFields(int table, const std::vector<std::string>& labels) {
+        const Table& owner = *std::ranges::find(schema_.tables, table, &Table::id);
+        for (std::size_t at = 0; at < labels.size(); ++at) {
+            ExpectDialog([&](ModalWindow& dialog) {
+                dialog.Type(IDC_FIELD_LABEL, labels[at]);
+                dialog.Click(IDOK);
+            });
+            Run("ShowFieldDialog", table, owner.fields[at].id);
+        }
+    }
+
+    // Sets a property that the container keeps of its own, and so sets again before the next load.
+    void Keep(const Setting& setting, short value) {
+        Put(setting.property, value);
+        schema_.properties.*setting.kept = value;
     }
 
     void RenameAssociation(int end, const std::string& name) {
@@ -214,6 +242,16 @@ std::function<bool(ShownAndStored&, const Sample&)> SetsShortNames(short length)
     };
 }
 
+// Labels the first three fields of the table against the order of their names, then turns each of
+// the settings on in turn.
+std::function<bool(ShownAndStored&, const Sample&)> LabelsAndSets(std::vector<Setting> settings) {
+    return [settings](ShownAndStored& test, const Sample& s) {
+        test.LabelFields(s.table, {"Zz label", "Aa label", "Mm label"});
+        for (const Setting& setting : settings) test.Keep(setting, 1);
+        return true;
+    };
+}
+
 const EditCase kEdits[] = {
     {"field-renamed-longer", 2,
      [](ShownAndStored& test, const Sample& s) {
@@ -311,6 +349,12 @@ const EditCase kEdits[] = {
          return true;
      },
      kZoomStep},
+    // Three fields labelled against the order of their names, and any others without a label,
+    // whose order the names decide, live and at the next load.
+    {"labels-sorted-in-the-view-of-labels", 2, LabelsAndSets({kFieldOrder, kErdView})},
+    {"labels-sorted-in-the-view-of-labels-once-more", 2,
+     LabelsAndSets({kFieldOrder, kErdView, kFieldOrder})},
+    {"labels-shown-and-sorted-by-name", 2, LabelsAndSets({kErdView, kFieldOrder})},
 };
 
 // The field pairs are shown, or in the case of the renamed association the names.
