@@ -158,9 +158,20 @@ void CVelkCtrl::OnTableViewChanged() {
     InvalidateOCX();
 }
 
+// The container stores each table's grid flag, so it hears of each flag that the change clears,
+// as of each height that a change of the table view sets. It set the grid itself: no modification.
 void CVelkCtrl::OnRasterChanged() {
+    std::vector<tabelle*> cleared;
     if (!properties_.raster) {
-        for (tabelle& table : document_.GetTables()) table.onGrid = false;
+        for (tabelle& table : document_.GetTables()) {
+            if (!std::exchange(table.onGrid, false)) continue;
+            MarkChanged(table.status);
+            cleared.push_back(&table);
+        }
+    }
+    if (!cleared.empty()) {
+        RecalcTableSizes(cleared);
+        UpdateExtent();
     }
     InvalidateOCX();
 }

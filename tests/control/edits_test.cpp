@@ -16,6 +16,7 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr SIZE kFrame = {1000, 740};
 constexpr short kShortNames = 8;  // the control's own length of short names
 constexpr double kZoomStep = 1.2;
+constexpr POINT kEmpty = {kFrame.cx - 40, kFrame.cy - 40};  // no table lies there
 
 // A diagram, and what the edits work on in it. Positions are in units, sizes in size units.
 struct Sample {
@@ -149,11 +150,15 @@ public:
 
     // Clicks the header of the table.
     void SelectTable(int id) {
-        const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
-        const float zoom = static_cast<float>(Zoom());
-        Click(Window(), {static_cast<int>(table.x * zoom) + Zoom() / 3,
-                         static_cast<int>(table.y * zoom) + Zoom() / 6});
+        Click(Window(), HeaderOf(id));
         EXPECT_EQ(Call("GetSelFiles", short{0}), std::to_string(id));
+    }
+
+    // Drags the table by its header, and then gives up the selection.
+    void DragTable(int id, POINT by) {
+        const POINT from = HeaderOf(id);
+        Drag(Window(), from, {from.x + by.x, from.y + by.y});
+        ClickBackground();
     }
 
     // Clicks the end symbol of the middle one of the three lines that leave table 1's right side.
@@ -174,7 +179,7 @@ public:
 
     // Clicks where no table is, which deselects all.
     void ClickBackground() {
-        Click(Window(), {kFrame.cx - 40, kFrame.cy - 40});
+        Click(Window(), kEmpty);
         EXPECT_EQ(Call("GetSelFiles", short{0}), "");
     }
 
@@ -227,6 +232,13 @@ public:
     }
 
 private:
+    POINT HeaderOf(int id) const {
+        const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
+        const float zoom = static_cast<float>(Zoom());
+        return {static_cast<int>(table.x * zoom) + Zoom() / 3,
+                static_cast<int>(table.y * zoom) + Zoom() / 6};
+    }
+
     std::string FieldName(int table, int field) const {
         const Table& owner = *std::ranges::find(schema_.tables, table, &Table::id);
         return std::ranges::find(owner.fields, field, &Field::id)->name;
@@ -349,6 +361,16 @@ const EditCase kEdits[] = {
          return true;
      },
      kZoomStep},
+    // Table 2, the customer of the order table or the lines' Beta, is dragged on the grid. The
+    // container hears of the flag that the drag sets, and of the flag that the grid's end clears.
+    {"grid-off-after-a-drag-on-it", 2,
+     [](ShownAndStored& test, const Sample&) {
+         test.Put("raster", true);
+         test.DragTable(2, {40, 25});
+         test.StoreTheReport();
+         test.Put("raster", false);
+         return true;
+     }},
     // Three fields labelled against the order of their names, and any others without a label,
     // whose order the names decide, live and at the next load.
     {"labels-sorted-in-the-view-of-labels", 2, LabelsAndSets({kFieldOrder, kErdView})},
