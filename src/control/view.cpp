@@ -114,6 +114,8 @@ bool CVelkCtrl::zoomERDsize() {
 
 void CVelkCtrl::SetPrintScale(int scale) {
     document_.printScale = scale;
+    // The background says whether the zoom is the print scale.
+    CreateTools();
     LayOutAllTables();
     MarkModified();
     InvalidateOCX();

@@ -17,6 +17,8 @@ constexpr SIZE kFrame = {1000, 740};
 constexpr short kShortNames = 8;  // the control's own length of short names
 constexpr double kZoomStep = 1.2;
 constexpr POINT kEmpty = {kFrame.cx - 40, kFrame.cy - 40};  // no table lies there
+// From 58 at the zoom of 21 and from 117 at 42, steps of a tenth down come to the zoom itself.
+constexpr double kPrintScaleAboveTheZoom = 2.79;
 
 // A diagram, and what the edits work on in it. Positions are in units, sizes in size units.
 struct Sample {
@@ -67,7 +69,9 @@ struct EditCase {
     const char* name;
     int associationView;
     std::function<bool(ShownAndStored&, const Sample&)> edit;  // false where it does not apply
-    double zoomStep = 1;  // of the zoom tool, so that the print scale is the zoom after the edit
+    // The print scale over the zoom at the load: after the edit, as after a step of the zoom tool,
+    // the print scale is the zoom.
+    double zoomStep = 1;
     short loadedShortNames = kShortNames;
 };
 
@@ -159,6 +163,19 @@ public:
         const POINT from = HeaderOf(id);
         Drag(Window(), from, {from.x + by.x, from.y + by.y});
         ClickBackground();
+    }
+
+    // Clicks in page-size mode, each click a step of the print scale down, until the print scale
+    // is at most the zoom. Gives the print scale.
+    int ScalePagesDownToTheZoom() {
+        Put("sizable", true);
+        int scale = StoreTheReport().printScale;
+        while (scale > Zoom()) {
+            Click(Window(), kEmpty);
+            scale = StoreTheReport().printScale;
+        }
+        Put("sizable", false);
+        return scale;
     }
 
     // Clicks the end symbol of the middle one of the three lines that leave table 1's right side.
@@ -377,6 +394,13 @@ const EditCase kEdits[] = {
     {"labels-sorted-in-the-view-of-labels-once-more", 2,
      LabelsAndSets({kFieldOrder, kErdView, kFieldOrder})},
     {"labels-shown-and-sorted-by-name", 2, LabelsAndSets({kErdView, kFieldOrder})},
+    // White while the print scale is above the zoom, grey once it is the zoom.
+    {"print-scale-down-to-the-zoom", 2,
+     [](ShownAndStored& test, const Sample&) {
+         EXPECT_EQ(test.ScalePagesDownToTheZoom(), test.Zoom());
+         return true;
+     },
+     kPrintScaleAboveTheZoom},
 };
 
 // The field pairs are shown, or in the case of the renamed association the names.
