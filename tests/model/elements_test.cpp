@@ -26,8 +26,8 @@ TEST_F(Elements, FieldsAndIndexesKeepTheirOrder) {
                 ElementsAre("Alpha", "custnum", "orders", "ORDERS"));
 }
 
-// Names, labels and order numbers that tie, capitals ignored, so that only the tie-breakers decide:
-// the label, then the name, then the order number, then the id, as far as the order looks.
+// Labels, names and order numbers that tie, capitals ignored. Each order begins at its own key in
+// the list of label, name, order number and id, and goes on down the list while the fields tie.
 TEST_F(Elements, TheRowsOfTheSameFieldsStandInOneOrderHoweverTheyCame) {
     struct Made {
         int id;
@@ -64,11 +64,11 @@ TEST_F(Elements, TheRowsOfTheSameFieldsStandInOneOrderHoweverTheyCame) {
         for (const auto& arrival : arrivals) {
             // Created in that order, or sorted from every other order.
             EXPECT_EQ(ids(make(order, arrival)), expected) << static_cast<int>(order);
-            for (const auto& [before, unused] : cases) {
-                tabelle& sorted = make(before, arrival);
+            for (const auto& before : cases) {
+                tabelle& sorted = make(before.order, arrival);
                 sorted.SetFieldOrder(order);
                 EXPECT_EQ(ids(sorted), expected)
-                    << static_cast<int>(before) << " to " << static_cast<int>(order);
+                    << static_cast<int>(before.order) << " to " << static_cast<int>(order);
             }
         }
     }
