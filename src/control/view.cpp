@@ -114,6 +114,8 @@ bool CVelkCtrl::zoomERDsize() {
 
 void CVelkCtrl::SetPrintScale(int scale) {
     document_.printScale = scale;
+    // The background says whether the zoom is the print scale.
+    CreateTools();
     LayOutAllTables();
     MarkModified();
     InvalidateOCX();
@@ -158,19 +160,28 @@ void CVelkCtrl::OnTableViewChanged() {
     InvalidateOCX();
 }
 
+// The container stores each table's grid flag, so it hears of each flag that the change clears,
+// as of each height that a change of the table view sets. It set the grid itself: no modification.
 void CVelkCtrl::OnRasterChanged() {
+    std::vector<tabelle*> cleared;
     if (!properties_.raster) {
-        for (tabelle& table : document_.GetTables()) table.onGrid = false;
+        for (tabelle& table : document_.GetTables()) {
+            if (!std::exchange(table.onGrid, false)) continue;
+            MarkChanged(table.status);
+            cleared.push_back(&table);
+        }
+    }
+    if (!cleared.empty()) {
+        RecalcTableSizes(cleared);
+        UpdateExtent();
     }
     InvalidateOCX();
 }
 
 void CVelkCtrl::OnFieldorderChanged() {
-    document_.fieldOrder = GetFieldOrder();
     ApplyFieldOrder();
 }
 
-// The order for new tables stays as it is.
 void CVelkCtrl::OnErdviewChanged() {
     document_.erdView = properties_.erdview;
     ApplyFieldOrder();
@@ -182,8 +193,11 @@ FieldOrder CVelkCtrl::GetFieldOrder() const {
     return order == FieldOrder::ByName && properties_.erdview == 1 ? FieldOrder::ByLabel : order;
 }
 
+// Both properties decide the order, whichever the container sets last, and the tables created from
+// now on take the order that every table has.
 void CVelkCtrl::ApplyFieldOrder() {
-    for (tabelle& table : document_.GetTables()) table.SetFieldOrder(GetFieldOrder());
+    document_.fieldOrder = GetFieldOrder();
+    for (tabelle& table : document_.GetTables()) table.SetFieldOrder(document_.fieldOrder);
     InvalidateOCX();
 }
 

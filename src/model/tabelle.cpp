@@ -1,6 +1,8 @@
 #include "model/tabelle.h"
 
 #include <algorithm>
+#include <compare>
+#include <string_view>
 
 #include "model/erdmodell.h"
 #include "text/sprachen.h"
@@ -9,14 +11,29 @@
 namespace velk {
 namespace {
 
+std::weak_ordering CompareIgnoreCase(std::string_view a, std::string_view b) {
+    if (LessIgnoreCase(a, b)) return std::weak_ordering::less;
+    if (LessIgnoreCase(b, a)) return std::weak_ordering::greater;
+    return std::weak_ordering::equivalent;
+}
+
+// The rows stand in an order of the fields' own values alone, so that neither the order that they
+// had before nor the order in which a load brings them decides a tie: the label, the name, the
+// order number, each where the order looks at it, and last the id, which no two fields share.
+std::weak_ordering CompareFields(FieldOrder order, const feld& a, const feld& b) {
+    std::weak_ordering by = std::weak_ordering::equivalent;
+    if (order == FieldOrder::ByLabel) by = CompareIgnoreCase(a.label, b.label);
+    if (by == 0 && order != FieldOrder::ByOrderNumber) by = CompareIgnoreCase(a.name, b.name);
+    if (by == 0) by = a.order <=> b.order;
+    if (by == 0) by = a.GetId() <=> b.GetId();
+    return by;
+}
+
 auto FieldLess(FieldOrder order) {
-    return [order](const feld& a, const feld& b) {
-        switch (order) {
-            case FieldOrder::ByOrderNumber: return a.order < b.order;
-            case FieldOrder::ByName: return LessIgnoreCase(a.name, b.name);
-            case FieldOrder::ByLabel: return LessIgnoreCase(a.label, b.label);
-        }
-        return false;
+    const bool sorts = order == FieldOrder::ByOrderNumber || order == FieldOrder::ByName ||
+                       order == FieldOrder::ByLabel;
+    return [order, sorts](const feld& a, const feld& b) {
+        return sorts && CompareFields(order, a, b) < 0;
     };
 }
 

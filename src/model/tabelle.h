@@ -20,7 +20,9 @@ namespace velk {
 
 class erdmodell;
 
-// Any other number leaves the fields in the order in which they came.
+// A tie of labels goes by the names, one of names by the order numbers, and one of order numbers by
+// the ids, so that the rows of the same fields stand in the same order however they came. Any other
+// number leaves the fields in the order in which they came.
 enum class FieldOrder : std::int16_t { ByOrderNumber = 0, ByName = 1, ByLabel = 2 };
 
 struct TableStringAttributes {

@@ -121,6 +121,7 @@ void Store(Schema& schema, const Events& report) {
     schema.general.printScale = general["size"].Int();
     schema.general.tableView = general["tableview"].Int();
     schema.general.associationView = general["associationview"].Int();
+    schema.general.grid = static_cast<bool>(general["grid"]);
     for (const Event& placement : report.Named("SetDBfile2")) {
         const auto placed = table(placement["tab_id"].Int());
         if (placed == schema.tables.end()) continue;
@@ -141,12 +142,15 @@ void Store(Schema& schema, const Events& report) {
         placed->y = placement["y"].Float();
         placed->width = placement["tabwidth"].Float();
         placed->height = placement["tabheight"].Float();
+        placed->snapped = static_cast<bool>(placement["raster"]);
     }
     for (const Event& named : report.Named("SetDBfield1")) {
         const auto owner = table(named["tab_id"].Int());
         if (owner == schema.tables.end()) continue;
         const auto field = std::ranges::find(owner->fields, named["field_id"].Int(), &Field::id);
-        if (field != owner->fields.end()) field->name = named["fieldname"].Text();
+        if (field == owner->fields.end()) continue;
+        field->name = named["fieldname"].Text();
+        field->label = named["label"].Text();
     }
     for (const Event& reported : report.Named("SetDBassociation")) {
         const int id = reported["asso_id"].Int();

@@ -45,10 +45,10 @@ Schema OrderWithTenNeighbours(General general);
 Schema LabelOverEnds(General general);
 
 // What a container that keeps no layout of its own does with a report: it stores the settings, the
-// places and sizes of the tables, the sides and slots of the ends and the names of fields and ends,
-// and drops the tables and associations that were deleted, with the associations of such tables.
-// A table removed from the view leaves it for the schema's tables outside the view, and its
-// associations are loaded without its ends.
+// places, sizes and grid flags of the tables, the sides and slots of the ends, the names of fields
+// and ends and the labels of fields, and drops the tables and associations that were deleted, with
+// the associations of such tables. A table removed from the view leaves it for the schema's tables
+// outside the view, and its associations are loaded without its ends.
 void Store(Schema& schema, const Events& report);
 
 // Moves a table of the schema out of the view, as a container does when it shows a view without

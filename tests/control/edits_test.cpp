@@ -2,6 +2,7 @@
 // a container that stores the report of the edit and loads it afresh the next day draws.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "control/diagrams.h"
 #include "resources/dialogs/association.h"
@@ -15,6 +16,9 @@ constexpr COLORREF kBlack = 0x000000;
 constexpr SIZE kFrame = {1000, 740};
 constexpr short kShortNames = 8;  // the control's own length of short names
 constexpr double kZoomStep = 1.2;
+constexpr POINT kEmpty = {kFrame.cx - 40, kFrame.cy - 40};  // no table lies there
+// From 58 at the zoom of 21 and from 117 at 42, steps of a tenth down come to the zoom itself.
+constexpr double kPrintScaleAboveTheZoom = 2.79;
 
 // A diagram, and what the edits work on in it. Positions are in units, sizes in size units.
 struct Sample {
@@ -50,13 +54,24 @@ const Sample kSamples[] = {
      1, 100, "F1_with_a_much_longer_name", 2, 200, "F2_with_a_much_longer_name", 100, 0, true, 0},
 };
 
+// A property that the container keeps of its own.
+struct Setting {
+    short KeptProperties::*kept;
+    const char* property;
+};
+
+constexpr Setting kFieldOrder = {&KeptProperties::fieldOrder, "fieldorder"};
+constexpr Setting kErdView = {&KeptProperties::erdView, "erdview"};
+
 class ShownAndStored;
 
 struct EditCase {
     const char* name;
     int associationView;
     std::function<bool(ShownAndStored&, const Sample&)> edit;  // false where it does not apply
-    double zoomStep = 1;  // of the zoom tool, so that the print scale is the zoom after the edit
+    // The print scale over the zoom at the load: after the edit, as after a step of the zoom tool,
+    // the print scale is the zoom.
+    double zoomStep = 1;
     short loadedShortNames = kShortNames;
 };
 
@@ -85,6 +100,24 @@ public:
             dialog.Click(IDOK);
         });
         Run("ShowTableDialog", table);
+    }
+
+    // Labels the first fields of the table, one for each label.
+    void LabelFields(int table, const std::vector<std::string>& labels) {
+        const Table& owner = *std::ranges::find(schema_.tables, table, &Table::id);
+        for (std::size_t at = 0; at < labels.size(); ++at) {
+            ExpectDialog([&](ModalWindow& dialog) {
+                dialog.Type(IDC_FIELD_LABEL, labels[at]);
+                dialog.Click(IDOK);
+            });
+            Run("ShowFieldDialog", table, owner.fields[at].id);
+        }
+    }
+
+    // Sets a property that the container keeps of its own, and so sets again before the next load.
+    void Keep(const Setting& setting, short value) {
+        Put(setting.property, value);
+        schema_.properties.*setting.kept = value;
     }
 
     void RenameAssociation(int end, const std::string& name) {
@@ -142,11 +175,28 @@ public:
 
     // Clicks the header of the table.
     void SelectTable(int id) {
-        const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
-        const float zoom = static_cast<float>(Zoom());
-        Click(Window(), {static_cast<int>(table.x * zoom) + Zoom() / 3,
-                         static_cast<int>(table.y * zoom) + Zoom() / 6});
+        Click(Window(), HeaderOf(id));
         EXPECT_EQ(Call("GetSelFiles", short{0}), std::to_string(id));
+    }
+
+    // Drags the table by its header, and then gives up the selection.
+    void DragTable(int id, POINT by) {
+        const POINT from = HeaderOf(id);
+        Drag(Window(), from, {from.x + by.x, from.y + by.y});
+        ClickBackground();
+    }
+
+    // Clicks in page-size mode, each click a step of the print scale down, until the print scale
+    // is at most the zoom. Gives the print scale.
+    int ScalePagesDownToTheZoom() {
+        Put("sizable", true);
+        int scale = StoreTheReport().printScale;
+        while (scale > Zoom()) {
+            Click(Window(), kEmpty);
+            scale = StoreTheReport().printScale;
+        }
+        Put("sizable", false);
+        return scale;
     }
 
     // Clicks the end symbol of the middle one of the three lines that leave table 1's right side.
@@ -167,7 +217,7 @@ public:
 
     // Clicks where no table is, which deselects all.
     void ClickBackground() {
-        Click(Window(), {kFrame.cx - 40, kFrame.cy - 40});
+        Click(Window(), kEmpty);
         EXPECT_EQ(Call("GetSelFiles", short{0}), "");
     }
 
@@ -220,6 +270,13 @@ public:
     }
 
 private:
+    POINT HeaderOf(int id) const {
+        const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
+        const float zoom = static_cast<float>(Zoom());
+        return {static_cast<int>(table.x * zoom) + Zoom() / 3,
+                static_cast<int>(table.y * zoom) + Zoom() / 6};
+    }
+
     std::string FieldName(int table, int field) const {
         const Table& owner = *std::ranges::find(schema_.tables, table, &Table::id);
         return std::ranges::find(owner.fields, field, &Field::id)->name;
@@ -231,6 +288,16 @@ private:
 std::function<bool(ShownAndStored&, const Sample&)> SetsShortNames(short length) {
     return [length](ShownAndStored& test, const Sample&) {
         test.Put("shortassonames", length);
+        return true;
+    };
+}
+
+// Labels the first three fields of the table against the order of their names, then turns each of
+// the settings on in turn.
+std::function<bool(ShownAndStored&, const Sample&)> LabelsAndSets(std::vector<Setting> settings) {
+    return [settings](ShownAndStored& test, const Sample& s) {
+        test.LabelFields(s.table, {"Zz label", "Aa label", "Mm label"});
+        for (const Setting& setting : settings) test.Keep(setting, 1);
         return true;
     };
 }
@@ -365,6 +432,29 @@ const EditCase kEdits[] = {
          return true;
      },
      kZoomStep},
+    // Table 2, the customer of the order table or the lines' Beta, is dragged on the grid. The
+    // container hears of the flag that the drag sets, and of the flag that the grid's end clears.
+    {"grid-off-after-a-drag-on-it", 2,
+     [](ShownAndStored& test, const Sample&) {
+         test.Put("raster", true);
+         test.DragTable(2, {40, 25});
+         test.StoreTheReport();
+         test.Put("raster", false);
+         return true;
+     }},
+    // Three fields labelled against the order of their names, and any others without a label,
+    // whose order the names decide, live and at the next load.
+    {"labels-sorted-in-the-view-of-labels", 2, LabelsAndSets({kFieldOrder, kErdView})},
+    {"labels-sorted-in-the-view-of-labels-once-more", 2,
+     LabelsAndSets({kFieldOrder, kErdView, kFieldOrder})},
+    {"labels-shown-and-sorted-by-name", 2, LabelsAndSets({kErdView, kFieldOrder})},
+    // White while the print scale is above the zoom, grey once it is the zoom.
+    {"print-scale-down-to-the-zoom", 2,
+     [](ShownAndStored& test, const Sample&) {
+         EXPECT_EQ(test.ScalePagesDownToTheZoom(), test.Zoom());
+         return true;
+     },
+     kPrintScaleAboveTheZoom},
 };
 
 // The field pairs are shown, or in the case of the renamed association the names.

@@ -1,4 +1,6 @@
 // What the container reads of the selection and the clipboard, the search, and the field order.
+#include <vector>
+
 #include "control/two_tables.h"
 #include "resources/dialogs/find.h"
 #include "support/fixture.h"
@@ -128,6 +130,53 @@ TEST_F(Lists, TheFieldOrderAndTheViewValueSortEveryTable) {
     Put("fieldorder", short{0});
     EXPECT_EQ(FirstRowField(), "11");
     EXPECT_TRUE(ScreenIsUpToDate());
+}
+
+// The order of Customer's rows, as the selection's transmission gives its fields.
+std::vector<int> RowsOfCustomer(Container& container) {
+    EXPECT_EQ(container.Call("SetSearch", "Customer", "Tab"), true);
+    const std::size_t before = container.Received().size();
+    container.Run("GetSelERD");
+    std::vector<int> rows;
+    for (std::size_t at = before; at < container.Received().size(); ++at) {
+        const Event& event = container.Received()[at];
+        if (event.Name() == "SetDBfield1") rows.push_back(event["field_id"].Int());
+    }
+    return rows;
+}
+
+// Labels and names sort four fields in other orders, and two without a label tie. Whichever of the
+// two properties comes first, live, the rows stand as the next load gives them: in the same
+// control, which keeps the properties, and in a new one that the container sets them on before the
+// load.
+TEST_F(Lists, TheRowsStandAsTheNextLoadGivesThem) {
+    Schema schema = {.tables = {{.id = 1,
+                                 .name = "Customer",
+                                 .fields = {{.id = 11, .name = "Number", .label = "B"},
+                                            {12, "Name"},
+                                            {13, "City"},
+                                            {.id = 14, .name = "Zip", .label = "A"}}}}};
+    const std::vector<int> byLabel = {13, 12, 14, 11};  // the ties by name
+    const auto set = [](Container& container, bool viewFirst) {
+        for (const char* property : viewFirst ? std::vector{"erdview", "fieldorder"}
+                                              : std::vector{"fieldorder", "erdview"}) {
+            container.Put(property, short{1});
+        }
+    };
+    for (const bool viewFirst : {false, true}) {
+        const char* order = viewFirst ? "erdview first" : "fieldorder first";
+        schema.properties = {};
+        Load(schema);
+        set(*this, viewFirst);
+        EXPECT_EQ(RowsOfCustomer(*this), byLabel) << order << ", live";
+        schema.properties = {.fieldOrder = 1, .erdView = 1};
+        Load(schema);
+        EXPECT_EQ(RowsOfCustomer(*this), byLabel) << order << ", the next load";
+        Container fresh;
+        set(fresh, viewFirst);
+        test::Load(fresh, schema);
+        EXPECT_EQ(RowsOfCustomer(fresh), byLabel) << order << ", a new control";
+    }
 }
 
 TEST_F(Lists, DeletingTheSelectedFieldsIsAModificationEvenWithEditOff) {

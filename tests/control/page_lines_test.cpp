@@ -1,4 +1,6 @@
 // Dragging a printer's page line, on a control that was made after a printer was installed.
+#include <vector>
+
 #include "control/spooler.h"
 #include "control/two_tables.h"
 #include "resources/art/art.h"
@@ -60,6 +62,35 @@ TEST_F(PageLines, DraggingAPageLineScalesThePrintoutSoThatTheLineFollows) {
     ReleaseButton();
     EXPECT_EQ(PrintScale(), scale);
     EXPECT_TRUE(ScreenIsUpToDate());
+}
+
+// A drag that brings the print scale to the zoom or takes it away from there gives the background
+// that the next load of it paints. The pages begin at the left edge, and the first line's distance
+// from there is inversely as the print scale: twice as far gives 42. At the zoom's own scale a page
+// is as wide as on paper, wider than the control was.
+TEST_F(PageLines, AfterADragTheBackgroundIsThatOfTheNextLoad) {
+    Resize({1000, 600});
+    Call("resize");
+    const struct {
+        int printScale;
+        int stretch;  // of the line's distance, in eighths
+    } cases[] = {{84, 16}, {42, 6}};
+    std::vector<int> scales;
+    for (const auto [printScale, stretch] : cases) {
+        Schema schema = TwoTables();
+        schema.general.printScale = printScale;
+        Load(schema);
+        const int line = FirstPageLine(200);
+        Drag(Window(), {line, 200}, {line * stretch / 8, 200});
+        const Picture live = Picture::Repainted(Window());
+        SaveScreenshot("page_line_dragged_from_" + std::to_string(printScale), live);
+        schema.general.printScale = PrintScale();
+        scales.push_back(schema.general.printScale);
+        Load(schema);
+        EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), live))
+            << printScale << " to " << schema.general.printScale;
+    }
+    EXPECT_THAT(scales, testing::ElementsAre(42, 56));
 }
 
 // The pages begin at Customer's frame, at x -422 on the screen, and so does the line's count.

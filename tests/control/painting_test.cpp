@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "control/diagrams.h"
@@ -58,6 +59,40 @@ TEST_F(Painting, TheBackgroundSaysWhetherTheZoomIsThePrintScale) {
         Load(TwoTables({.zoom = zoom, .printScale = printScale, .logical = logical}));
         EXPECT_EQ(Picture::Repainted(Window()).At(5, 5), background)
             << "zoom " << zoom << ", print scale " << printScale;
+    }
+}
+
+// Clicks of the page-size mode change the print scale alone, to the zoom and away from it, and the
+// zoom comes to the print scale: each time the picture is what the next load of the report shows.
+TEST_F(Painting, EveryChangeOfThePrintScaleOrOfTheZoomGivesTheBackgroundOfTheNextLoad) {
+    const auto click = [&](Button button) {
+        Put("sizable", true);
+        Click(Window(), {500, 300}, button);
+        Put("sizable", false);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        int zoom;
+        int printScale;
+        COLORREF background;
+    } steps[] = {
+        {"down to the zoom", [&] { click(Button::Left); }, 42, 42, kOnScale},
+        {"down from it", [&] { click(Button::Left); }, 42, 38, kWhite},
+        {"up towards it", [&] { click(Button::Right); }, 42, 41, kWhite},
+        {"up past it", [&] { click(Button::Right); }, 42, 45, kWhite},
+        {"the zoom to it", [&] { Call("zoomERDsize"); }, 45, 45, kOnScale},
+        {"up from it", [&] { click(Button::Right); }, 45, 49, kWhite},
+    };
+    Load(TwoTables({.zoom = 42, .printScale = 47}));
+    for (const auto& [name, change, zoom, printScale, background] : steps) {
+        change();
+        const Picture live = Picture::Repainted(Window());
+        const ViewState view = ReadView(*this);
+        EXPECT_EQ(view, (ViewState{0, 0, zoom, printScale})) << name;
+        EXPECT_EQ(live.At(5, 5), background) << name;
+        Load(TwoTables({.zoom = view.zoom, .printScale = view.printScale}));
+        EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), live)) << name;
     }
 }
 

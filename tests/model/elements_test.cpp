@@ -26,6 +26,54 @@ TEST_F(Elements, FieldsAndIndexesKeepTheirOrder) {
                 ElementsAre("Alpha", "custnum", "orders", "ORDERS"));
 }
 
+// Labels, names and order numbers that tie, capitals ignored. Each order begins at its own key in
+// the list of label, name, order number and id, and goes on down the list while the fields tie.
+TEST_F(Elements, TheRowsOfTheSameFieldsStandInOneOrderHoweverTheyCame) {
+    struct Made {
+        int id;
+        const char* name;
+        int order;
+        const char* label;
+    };
+    const std::vector<Made> fields = {{1, "b", 10, ""},  {2, "a", 20, "Y"}, {3, "B", 10, ""},
+                                      {4, "c", 30, "x"}, {5, "a", 5, ""},   {6, "d", 1, "y"}};
+    const struct {
+        FieldOrder order;
+        std::vector<int> ids;
+    } cases[] = {{FieldOrder::ByOrderNumber, {6, 5, 1, 3, 2, 4}},
+                 {FieldOrder::ByName, {5, 2, 1, 3, 4, 6}},
+                 {FieldOrder::ByLabel, {5, 1, 3, 4, 2, 6}}};
+    const std::vector<std::vector<std::size_t>> arrivals = {
+        {0, 1, 2, 3, 4, 5}, {5, 4, 3, 2, 1, 0}, {2, 5, 0, 4, 1, 3}};
+    int table = 0;
+    const auto ids = [](const tabelle& owner) {
+        std::vector<int> found;
+        for (const feld& field : owner.GetFields()) found.push_back(field.GetId().value % 100);
+        return found;
+    };
+    const auto make = [&](FieldOrder order, const std::vector<std::size_t>& arrival) -> tabelle& {
+        tabelle& made = Table(++table);
+        made.SetFieldOrder(order);
+        for (const std::size_t at : arrival) {
+            const auto& [id, name, number, label] = fields[at];
+            made.CreateField(table * 100 + id, name, "integer", number, label);
+        }
+        return made;
+    };
+    for (const auto& [order, expected] : cases) {
+        for (const auto& arrival : arrivals) {
+            // Created in that order, or sorted from every other order.
+            EXPECT_EQ(ids(make(order, arrival)), expected) << static_cast<int>(order);
+            for (const auto& before : cases) {
+                tabelle& sorted = make(before.order, arrival);
+                sorted.SetFieldOrder(order);
+                EXPECT_EQ(ids(sorted), expected)
+                    << static_cast<int>(before.order) << " to " << static_cast<int>(order);
+            }
+        }
+    }
+}
+
 TEST_F(Elements, TheKeyLevelIsThatOfTheStrongestActiveIndex) {
     tabelle& table = Table(1);
     feld& field = Field(table, 11);

@@ -1,6 +1,7 @@
 #include "support/schema.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velk::test {
 namespace {
@@ -52,6 +53,13 @@ void SendSettings(Sender& send, const Schema& schema) {
 }
 
 }  // namespace
+
+void Put(Container& container, const KeptProperties& p) {
+    for (const auto& [name, value] :
+         {std::pair{"fieldorder", p.fieldOrder}, {"erdview", p.erdView}}) {
+        if (container.Get(name) != Value(value)) container.Put(name, value);
+    }
+}
 
 bool Send(Container& container, const General& g) {
     return static_cast<bool>(container.Call("SetERDgeneral", g.name, g.version, g.nullX, g.nullY,
@@ -130,6 +138,7 @@ bool Send(Container& container, const Area& a) {
 
 bool Load(Container& container, const Schema& schema, LoadMode mode) {
     Sender send(container);
+    if (mode == LoadMode::Fresh) Put(container, schema.properties);
     send("SetERD", static_cast<int>(mode));
     if (mode == LoadMode::Fresh) SendSettings(send, schema);
     for (int order = 0; const AttributeDefinition& d : schema.definitions) {

@@ -35,6 +35,13 @@ struct General {
     std::string orientation = "portrait";
 };
 
+// The control's properties that no report holds: a container keeps them of its own, and before each
+// fresh load it sets those that the control does not hold already.
+struct KeptProperties {
+    short fieldOrder = 0;
+    short erdView = 0;
+};
+
 struct AttributeDefinition {
     std::string level;  // File, Field or Reference
     std::string name;
@@ -200,6 +207,7 @@ struct Area {
 
 struct Schema {
     General general;
+    KeptProperties properties;
     std::vector<AttributeDefinition> definitions;
     std::vector<Table> tables;
     // Tables of the schema that the view leaves out. Load sends neither them nor their ends.
@@ -216,10 +224,12 @@ inline constexpr int kRecoveryAreaId = 8003;
 
 enum class LoadMode { Fresh = 0, Additive = 1 };
 
-// The whole protocol; an additive load sends no settings. False when a loader refused.
+// The whole protocol, after the kept properties; an additive load sends neither these nor the
+// settings. False when a loader refused.
 bool Load(Container& container, const Schema& schema, LoadMode mode = LoadMode::Fresh);
 
 // The steps of a load, for tests of the protocol itself. Each sends an object with all its parts.
+void Put(Container& container, const KeptProperties& properties);
 bool Send(Container& container, const General& general);
 void PostTable(Container& container, const Table& table);
 bool Send(Container& container, const Table& table);  // once the posted creation has run
