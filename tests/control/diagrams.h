@@ -38,10 +38,10 @@ Schema LeftToTheControl(General general, std::optional<int> side, int slot);
 // all fits into the container's frame.
 Schema OrderWithTenNeighbours(General general);
 
-// What a container that keeps no layout of its own does with a report: it stores the settings, the
-// places and sizes of the tables, the sides and slots of the ends and the names of fields and ends,
-// and drops the tables and associations that were deleted, with the associations of such tables.
-// A table removed from the view leaves it, and its associations are loaded without its ends.
+// What a container does with a report: it applies every object reported to the schema that it
+// stores, as new, changed, deleted or removed, with all that the report gives of it. Settings that
+// the report does not hold are the container's own. A table removed from the view leaves it, and
+// its associations are loaded without its ends.
 void Store(Schema& schema, const Events& report);
 
 // What the container reads back of the view, from SetDBgeneral.
