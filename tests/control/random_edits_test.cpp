@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -86,9 +87,11 @@ constexpr Unchanging kChangeNothing[] = {
     {"SetNotModified", "clears the modified flag after a load"},
     {"SetERD", "begins each load"},
     {"SetERDgeneral", "brings the settings that the export reported"},
-    // Drawn once the container answers GetAddFiles.
-    {"addtable", "asks the container for tables to add to the view"},
 };
+
+// Drawn once the container answers GetAddFiles, with an additive load of a table that it keeps
+// outside the view (LoadAdditively): addtable alone, and addtable after removetable.
+constexpr std::string_view kDrawnOnceTheContainerAnswers[] = {"addtable"};
 
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
@@ -444,7 +447,8 @@ private:
         const POINT at = AnyOf(stubs);
         Click(Window(), at);
         const std::string ends = Call("GetSelReferences", short{0}).Text();
-        if (ends.empty()) return {};
+        // A collapsed end, its own partner, stands for an association that leaves the view.
+        if (ends.find(',') == std::string::npos) return {};
         const std::string what = "deleted the association of ends " + ends + " at " + Describe(at);
         if (Below(2) == 0) {
             ExpectMessage(Message::ConfirmDeleteAssociations, IDYES);
@@ -662,12 +666,17 @@ private:
         if (schema_.tables.empty()) return {};
         const Table& partner = AnyOf(schema_.tables);
         if (partner.fields.empty()) return {};
+        const std::string name = partner.name;
+        LoadAdditively(TableToAdd(partner));
+        return "loaded " + schema_.tables.back().name + " additively, joined to " + name;
+    }
+
+    // A table that the container has beside the diagram, with all that a table can bring, joined
+    // to the partner, and a sequence and an area.
+    Schema TableToAdd(const Table& partner) {
         const int id = next_++;
         Schema added = {.general = schema_.general, .standardAreas = false};
-        if (schema_.definitions.empty()) {
-            added.definitions.push_back({"File", "owner"});
-            schema_.definitions = added.definitions;
-        }
+        if (schema_.definitions.empty()) added.definitions.push_back({"File", "owner"});
         const float x =
             static_cast<float>(Between(0, kSize.cx - 150)) / Zoom() - schema_.general.nullX;
         const float y =
@@ -697,12 +706,20 @@ private:
         added.sequences.push_back(
             {.id = id, .name = Fresh("loaded_sequence"), .number = sequenceNumber + 1});
         added.areas.push_back({.id = id, .name = Fresh("Loaded area "), .number = areaNumber + 1});
+        return added;
+    }
+
+    // What the control loads additively is the container's already: it reports none of it.
+    void LoadAdditively(Schema added) {
         Load(added, LoadMode::Additive);
-        for (Table& table : added.tables) schema_.tables.push_back(std::move(table));
-        for (Association& a : added.associations) schema_.associations.push_back(std::move(a));
-        for (Sequence& s : added.sequences) schema_.sequences.push_back(std::move(s));
-        for (Area& area : added.areas) schema_.areas.push_back(std::move(area));
-        return "loaded " + schema_.tables.back().name + " additively, joined to " + partner.name;
+        const auto append = [](auto& to, auto& from) {
+            std::ranges::move(from, std::back_inserter(to));
+        };
+        append(schema_.definitions, added.definitions);
+        append(schema_.tables, added.tables);
+        append(schema_.associations, added.associations);
+        append(schema_.sequences, added.sequences);
+        append(schema_.areas, added.areas);
     }
 
     std::string SaveBitmap() {
@@ -1283,6 +1300,8 @@ TEST_F(RandomEdits, DrawEveryMemberOfTheInterfaceThatChangesWhatIsDrawnOrStored)
     for (const Kind& kind : Kinds()) drawn.insert(kind.members.begin(), kind.members.end());
     std::set<std::string_view> listed;
     for (const Unchanging& unchanging : kChangeNothing) listed.insert(unchanging.member);
+    listed.insert(std::begin(kDrawnOnceTheContainerAnswers),
+                  std::end(kDrawnOnceTheContainerAnswers));
     for (const std::string& member : members) {
         EXPECT_TRUE(drawn.contains(member) || listed.contains(member))
             << member
