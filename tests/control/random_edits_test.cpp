@@ -876,7 +876,9 @@ private:
     std::string AssociationDialog() {
         if (schema_.associations.empty()) return {};
         const Association& association = AnyOf(schema_.associations);
-        const int end = association.parent.table != 0 ? association.id : association.childId;
+        // The end of an association that leaves the view has no dialog.
+        if (association.parent.table == 0 || association.child.table == 0) return {};
+        const int end = Below(2) == 0 ? association.id : association.childId;
         const std::string name =
             AnyOf<std::string>({"x", "ref", "the_association_with_a_long_name"}) +
             std::to_string(Below(100));
