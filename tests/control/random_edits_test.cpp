@@ -255,21 +255,31 @@ private:
     }
 
     std::string DragGroup() {
-        std::vector<const Table*> group;
+        std::vector<int> group;
         for (int tries = 0; tries < 12 && group.size() < 3; ++tries) {
             const Table* table = AnyReachableTable();
-            if (table && std::ranges::find(group, table) == group.end()) group.push_back(table);
+            if (table && std::ranges::find(group, table->id) == group.end())
+                group.push_back(table->id);
         }
         if (group.size() < 2) return {};
+        const auto header = [&](int id) {
+            return HeaderOf(*std::ranges::find(schema_.tables, id, &Table::id));
+        };
         std::string names;
-        Click(Window(), HeaderOf(*group[0]));
-        for (const Table* table : group) {
-            names += " " + table->name;
-            if (table == group[0]) continue;
-            const HeldKey ctrl(VK_CONTROL);
-            Click(Window(), HeaderOf(*table));
+        Click(Window(), header(group[0]));
+        for (const int id : group) {
+            // Each click brings its table to the front, where it may cover the next.
+            FollowTheFront();
+            const Table& table = *std::ranges::find(schema_.tables, id, &Table::id);
+            if (id != group[0]) {
+                if (!Reachable(HeaderOf(table), table)) continue;
+                const HeldKey ctrl(VK_CONTROL);
+                Click(Window(), HeaderOf(table));
+            }
+            names += " " + table.name;
         }
-        const POINT from = HeaderOf(*group[0]);
+        FollowTheFront();
+        const POINT from = header(group[0]);
         const POINT to = Offset(from, Between(-70, 70), Between(-70, 70));
         Drag(Window(), from, to);
         return "dragged" + names + " from " + Describe(from) + " to " + Describe(to);
