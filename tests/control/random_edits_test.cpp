@@ -336,22 +336,25 @@ private:
     // A click on an arrow or into the track, or a drag of the thumb.
     std::string ScrollBar() {
         const bool vertical = Below(2) == 0;
-        SCROLLBARINFO bar = {.cbSize = sizeof(SCROLLBARINFO)};
-        if (!GetScrollBarInfo(Window(), vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &bar) ||
-            (bar.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE)) != 0) {
-            return {};
-        }
-        POINT start = {bar.rcScrollBar.left, bar.rcScrollBar.top};
-        POINT end = {bar.rcScrollBar.right - 1, bar.rcScrollBar.bottom - 1};
-        ScreenToClient(Window(), &start);
-        ScreenToClient(Window(), &end);
-        const int across = vertical ? (start.x + end.x) / 2 : (start.y + end.y) / 2;
-        const int first = vertical ? start.y : start.x;
-        const int last = vertical ? end.y : end.x;
+        const HWND control = ScrollBarOf(vertical);
+        if (!control || !IsWindowVisible(control)) return {};
+        RECT place;
+        GetWindowRect(control, &place);
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&place), 2);
+        const int across =
+            vertical ? (place.left + place.right) / 2 : (place.top + place.bottom) / 2;
+        const int first = vertical ? place.top : place.left;
+        const int last = (vertical ? place.bottom : place.right) - 1;
         const auto at = [&](int along) {
             return vertical ? POINT{across, along} : POINT{along, across};
         };
-        const int thumb = first + (bar.xyThumbTop + bar.xyThumbBottom) / 2;
+        // The arrows and the thumb are squares as wide as the bar is thick.
+        const int arrow = vertical ? place.right - place.left : place.bottom - place.top;
+        SCROLLINFO info = {.cbSize = sizeof info, .fMask = SIF_ALL};
+        GetScrollInfo(control, SB_CTL, &info);
+        const int track = last - first + 1 - 3 * arrow;
+        const int thumb = first + arrow + arrow / 2 +
+                          MulDiv(info.nPos - info.nMin, track, std::max(info.nMax - info.nMin, 1));
         const char* name = vertical ? "vertical" : "horizontal";
         switch (Below(4)) {
             case 0:
@@ -361,9 +364,9 @@ private:
                 Click(Window(), at(last - 4));
                 return std::string("the arrow on of the ") + name + " scroll bar";
             case 2: {
-                const int between = first + bar.dxyLineButton + 2;
-                const bool before = thumb - between > 6;
-                const int along = before ? between : last - bar.dxyLineButton - 2;
+                const int between = first + arrow + 2;
+                const bool before = thumb - between > arrow;
+                const int along = before ? between : last - arrow - 2;
                 Click(Window(), at(along));
                 return std::string("a page ") + (before ? "back" : "on") + " in the " + name +
                        " scroll bar";
@@ -1104,6 +1107,15 @@ private:
             dialog.Click(IDOK);
         });
         return ", pairing " + parentField + " with the first other field offered";
+    }
+
+    // The control's own scroll bar of that direction.
+    HWND ScrollBarOf(bool vertical) const {
+        for (HWND bar = nullptr;
+             (bar = FindWindowExA(Window(), bar, "SCROLLBAR", nullptr)) != nullptr;) {
+            if (((GetWindowLongA(bar, GWL_STYLE) & SBS_VERT) != 0) == vertical) return bar;
+        }
+        return nullptr;
     }
 
     // Where the dotted lines of the printer's pages cross the middle row or column.
