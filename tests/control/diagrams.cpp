@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace velk::test {
@@ -307,6 +308,11 @@ void StoreEnd(Schema& schema, const Event& reported, const Events& pairs) {
         found = std::prev(schema.associations.end());
     }
     Association& a = *found;
+    // The dialog makes the parent of the end that it gives the cardinality one.
+    if ((a.id == id) != parent) {
+        std::swap(a.id, a.childId);
+        std::swap(a.parent, a.child);
+    }
     End& end = parent ? a.parent : a.child;
     end.table = reported["tab_id"].Int();
     end.side = reported["side"].Int();

@@ -333,51 +333,27 @@ private:
                std::to_string(notches) + " at " + Describe(at);
     }
 
-    // A click on an arrow or into the track, or a drag of the thumb.
+    // A click on an arrow or into the track, or the thumb let go elsewhere. A scroll bar follows
+    // a press in a loop of its own, which would hold this thread, so the edit sends what the bar
+    // sends for these.
     std::string ScrollBar() {
         const bool vertical = Below(2) == 0;
-        const HWND control = ScrollBarOf(vertical);
-        if (!control || !IsWindowVisible(control)) return {};
-        RECT place;
-        GetWindowRect(control, &place);
-        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&place), 2);
-        const int across =
-            vertical ? (place.left + place.right) / 2 : (place.top + place.bottom) / 2;
-        const int first = vertical ? place.top : place.left;
-        const int last = (vertical ? place.bottom : place.right) - 1;
-        const auto at = [&](int along) {
-            return vertical ? POINT{across, along} : POINT{along, across};
-        };
-        // The arrows and the thumb are squares as wide as the bar is thick.
-        const int arrow = vertical ? place.right - place.left : place.bottom - place.top;
+        const HWND bar = ScrollBarOf(vertical);
+        if (!bar || !IsWindowVisible(bar)) return {};
         SCROLLINFO info = {.cbSize = sizeof info, .fMask = SIF_ALL};
-        GetScrollInfo(control, SB_CTL, &info);
-        const int track = last - first + 1 - 3 * arrow;
-        const int thumb = first + arrow + arrow / 2 +
-                          MulDiv(info.nPos - info.nMin, track, std::max(info.nMax - info.nMin, 1));
-        const char* name = vertical ? "vertical" : "horizontal";
-        switch (Below(4)) {
-            case 0:
-                Click(Window(), at(first + 4));
-                return std::string("the arrow back of the ") + name + " scroll bar";
-            case 1:
-                Click(Window(), at(last - 4));
-                return std::string("the arrow on of the ") + name + " scroll bar";
-            case 2: {
-                const int between = first + arrow + 2;
-                const bool before = thumb - between > arrow;
-                const int along = before ? between : last - arrow - 2;
-                Click(Window(), at(along));
-                return std::string("a page ") + (before ? "back" : "on") + " in the " + name +
-                       " scroll bar";
-            }
-            default: {
-                const int to = std::clamp(thumb + Between(-200, 200), first, last);
-                Drag(Window(), at(thumb), at(to));
-                return std::string("the thumb of the ") + name + " scroll bar from " +
-                       std::to_string(thumb) + " to " + std::to_string(to);
-            }
+        GetScrollInfo(bar, SB_CTL, &info);
+        const int code = AnyOf({SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBPOSITION});
+        const int position = code == SB_THUMBPOSITION ? Between(info.nMin, info.nMax) : 0;
+        const UINT message = vertical ? WM_VSCROLL : WM_HSCROLL;
+        for (const int step : {code, static_cast<int>(SB_ENDSCROLL)}) {
+            SendMessageA(Window(), message, MAKEWPARAM(step, step == code ? position : 0),
+                         reinterpret_cast<LPARAM>(bar));
         }
+        const char* names[] = {"a line back", "a line on", "a page back", "a page on",
+                               "the thumb to "};
+        return std::string(names[code]) +
+               (code == SB_THUMBPOSITION ? std::to_string(position) : "") + " on the " +
+               (vertical ? "vertical" : "horizontal") + " scroll bar";
     }
 
     std::string ResizeCorner() {
