@@ -1157,10 +1157,18 @@ private:
             }
             return true;
         };
+        // Inside a box of the background's colour, white when the zoom is not the print scale.
+        const auto inBox = [&](POINT at) {
+            return std::ranges::any_of(schema_.tables, [&](const Table& table) {
+                const RECT box = BoxOf(table);
+                const RECT around = {box.left - 14, box.top - 14, box.right + 14, box.bottom + 14};
+                return PtInRect(&around, at) != FALSE;
+            });
+        };
         std::vector<POINT> points;
         for (int y = 20; y < kSize.cy - kBar - 20; y += 24) {
             for (int x = 20; x < kSize.cx - kBar - 20; x += 24) {
-                if (empty({x, y})) points.push_back({x, y});
+                if (empty({x, y}) && !inBox({x, y})) points.push_back({x, y});
             }
         }
         return points;
@@ -1193,6 +1201,8 @@ private:
     void DeselectAll() {
         for (const POINT at : EmptyPoints()) {
             Click(Window(), at);
+            // Should the box be elsewhere than the report said, the click brought it to the front.
+            FollowTheFront();
             if (Call("GetSelFiles", short{0}).Text().empty() &&
                 Call("GetSelReferences", short{0}).Text().empty() &&
                 Call("GetSelFields", short{0}).Text().empty()) {
