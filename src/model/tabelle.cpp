@@ -232,6 +232,8 @@ assoziation& tabelle::AddAssociation(ElementId id, ElementId partnerId) {
     // The partner may be left outside a view, but the container still holds its id.
     if (partnerId != kNoId) document_.directory_.ids.insert(partnerId.value);
     document_.directory_.ends.Add(end);
+    // A box whose height the view computes makes room for the slot that the end will take.
+    SetLayoutDirty();
     return end;
 }
 

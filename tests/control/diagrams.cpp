@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace velk::test {
@@ -101,69 +102,351 @@ Schema LeftToTheControl(General general, std::optional<int> side, int slot) {
     return schema;
 }
 
-void Store(Schema& schema, const Events& report) {
-    constexpr int kDeleted = 3;
-    constexpr int kRemoved = 4;  // from the diagram, not from the schema
-    const auto gone = [](const Event& event) {
-        const int status = event["status"].Int();
-        return status == kDeleted || status == kRemoved;
-    };
-    const auto table = [&](int id) { return std::ranges::find(schema.tables, id, &Table::id); };
-    const auto association = [&](int id) {
-        return std::ranges::find_if(schema.associations, [&](const Association& a) {
-            return a.id == id || a.childId == id;
+namespace {
+
+// The statuses of a report.
+constexpr int kNew = 1;
+constexpr int kDeleted = 3;
+constexpr int kRemoved = 4;  // from the diagram, not from the schema
+
+bool Gone(const Event& event) {
+    const int status = event["status"].Int();
+    return status == kDeleted || status == kRemoved;
+}
+
+template <typename Range>
+auto WithId(Range& range, int id) {
+    return std::ranges::find(range, id, &std::ranges::range_value_t<Range>::id);
+}
+
+void StoreGeneral(General& general, const Event& reported) {
+    general.name = reported["name"].Text();
+    general.version = reported["version"].Text();
+    general.nullX = reported["nullx"].Float();
+    general.nullY = reported["nully"].Float();
+    general.zoom = reported["zoom"].Int();
+    general.printScale = reported["size"].Int();
+    general.tableView = reported["tableview"].Int();
+    general.associationView = reported["associationview"].Int();
+    general.associationView2 = reported["assoview2"].Int();
+    general.gridSize = reported["gridsize"].Int();
+    general.grid = static_cast<bool>(reported["grid"]);
+    general.viewName = reported["viewname"].Text();
+    general.logical = static_cast<bool>(reported["isLogical"]);
+    general.orientation = reported["printprop"].Text();
+}
+
+// SetDBfile1 comes just before the SetDBfile2 of the same table, which has the status.
+void StoreTable(Schema& schema, const Event& named, const Event& placement) {
+    const int id = placement["tab_id"].Int();
+    auto table = WithId(schema.tables, id);
+    if (table == schema.tables.end()) {
+        if (placement["status"].Int() != kNew) return;
+        schema.tables.push_back({.id = id});
+        table = std::prev(schema.tables.end());
+    }
+    if (placement["status"].Int() == kRemoved) {
+        // The table stays in the schema with its associations, and the view leaves it out.
+        schema.outside.push_back(*table);
+        schema.tables.erase(table);
+        return;
+    }
+    if (Gone(placement)) {
+        std::erase_if(schema.associations, [&](const Association& a) {
+            return a.parent.table == table->id || a.child.table == table->id;
         });
-    };
-    const Event general = report.Named("SetDBgeneral").Only();
-    schema.general.nullX = general["nullx"].Float();
-    schema.general.nullY = general["nully"].Float();
-    schema.general.zoom = general["zoom"].Int();
-    schema.general.printScale = general["size"].Int();
-    schema.general.tableView = general["tableview"].Int();
-    schema.general.associationView = general["associationview"].Int();
-    schema.general.grid = static_cast<bool>(general["grid"]);
-    for (const Event& placement : report.Named("SetDBfile2")) {
-        const auto placed = table(placement["tab_id"].Int());
-        if (placed == schema.tables.end()) continue;
-        if (placement["status"].Int() == kRemoved) {
-            // The table stays in the schema with its associations, and the view leaves it out.
-            schema.outside.push_back(*placed);
-            schema.tables.erase(placed);
-            continue;
-        }
-        if (gone(placement)) {
-            std::erase_if(schema.associations, [&](const Association& a) {
-                return a.parent.table == placed->id || a.child.table == placed->id;
-            });
-            schema.tables.erase(placed);
-            continue;
-        }
-        placed->x = placement["x"].Float();
-        placed->y = placement["y"].Float();
-        placed->width = placement["tabwidth"].Float();
-        placed->height = placement["tabheight"].Float();
-        placed->snapped = static_cast<bool>(placement["raster"]);
+        schema.tables.erase(table);
+        return;
     }
-    for (const Event& named : report.Named("SetDBfield1")) {
-        const auto owner = table(named["tab_id"].Int());
-        if (owner == schema.tables.end()) continue;
-        const auto field = std::ranges::find(owner->fields, named["field_id"].Int(), &Field::id);
-        if (field == owner->fields.end()) continue;
-        field->name = named["fieldname"].Text();
-        field->label = named["label"].Text();
+    table->name = named["tablename"].Text();
+    table->dumpName = named["dumpfile"].Text();
+    table->label = named["label"].Text();
+    table->description = named["description"].Text();
+    table->replication = named["replication"].Text();
+    table->hidden = static_cast<bool>(named["hidden"]);
+    table->frozen = static_cast<bool>(named["frozen"]);
+    table->validation = named["expression"].Text();
+    table->validationMessage = named["message"].Text();
+    table->labelAttribute = named["labelattr"].Text();
+    table->validationAttribute = named["valmassageattr"].Text();
+    table->area = named["area"].Int();
+    table->type = named["tabletype"].Text();
+    table->x = placement["x"].Float();
+    table->y = placement["y"].Float();
+    table->width = placement["tabwidth"].Float();
+    table->height = placement["tabheight"].Float();
+    table->snapped = static_cast<bool>(placement["raster"]);
+    table->linkId = placement["linkID"].Int();
+}
+
+// SetDBfield1 comes just before the SetDBfield2 of the same field, which has the status.
+void StoreField(Table& table, const Event& first, const Event& second) {
+    const int id = first["field_id"].Int();
+    auto field = WithId(table.fields, id);
+    if (Gone(second)) {
+        if (field != table.fields.end()) table.fields.erase(field);
+        return;
     }
-    for (const Event& reported : report.Named("SetDBassociation")) {
-        const int id = reported["asso_id"].Int();
-        const auto found = association(id);
-        if (found == schema.associations.end()) continue;
-        if (gone(reported)) {
-            schema.associations.erase(found);
+    if (field == table.fields.end()) {
+        table.fields.push_back({id});
+        field = std::prev(table.fields.end());
+    }
+    Field& f = *field;
+    f.name = first["fieldname"].Text();
+    f.type = first["datatype"].Text();
+    f.format = first["format"].Text();
+    f.label = first["label"].Text();
+    f.columnLabel = first["collabel"].Text();
+    f.initial = first["initial"].Text();
+    f.order = first["order"].Int();
+    f.rowPosition = first["rpos"].Int();
+    f.decimals = first["decimals"].Int();
+    f.description = first["description"].Text();
+    f.help = first["helptext"].Text();
+    f.mandatory = static_cast<bool>(first["mandatory"]);
+    f.caseSensitive = static_cast<bool>(first["casesensitive"]);
+    f.extent = first["extent"].Int();
+    f.validation = second["expression"].Text();
+    f.validationMessage = second["message"].Text();
+    f.labelAttribute = second["attlabel"].Text();
+    f.columnLabelAttribute = second["attcollabel"].Text();
+    f.formatAttribute = second["attformat"].Text();
+    f.initialAttribute = second["attinitial"].Text();
+    f.helpAttribute = second["atthelp"].Text();
+    f.validationAttribute = second["attvalidate"].Text();
+    f.viewAs = second["viewasphrase"].Text();
+    f.sqlWidth = second["sqlwidth"].Int();
+    f.area = second["area"].Int();
+    f.lobSize = second["lobsize"].Text();
+    f.clobType = second["clobtype"].Int();
+    f.codePage = second["charset"].Text();
+    f.collation = second["collation"].Text();
+    f.linkId = second["linkID"].Int();
+}
+
+void StoreFieldTrigger(Field& field, const Event& reported) {
+    if (Gone(reported)) {
+        field.trigger.reset();
+        return;
+    }
+    field.trigger = Trigger{.code = reported["sourcecode"].Text(),
+                            .file = reported["filename"].Text(),
+                            .checkCrc = static_cast<bool>(reported["checkCRC"]),
+                            .overridable = static_cast<bool>(reported["overridable"])};
+}
+
+void StoreTableTrigger(Table& table, const Event& reported) {
+    const std::string event = reported["event"].Text();
+    std::erase_if(table.triggers, [&](const Trigger& t) { return t.event == event; });
+    if (Gone(reported)) return;
+    table.triggers.push_back({.event = event,
+                              .code = reported["sourcecode"].Text(),
+                              .file = reported["filename"].Text(),
+                              .checkCrc = static_cast<bool>(reported["checkCRC"]),
+                              .overridable = static_cast<bool>(reported["overridable"])});
+}
+
+// The entries of an index come before it; each is reported with its position.
+void StoreIndex(Table& table, const Event& reported, const Events& entries) {
+    const int id = reported["index_id"].Int();
+    auto index = WithId(table.indexes, id);
+    if (Gone(reported)) {
+        if (index != table.indexes.end()) table.indexes.erase(index);
+        return;
+    }
+    if (index == table.indexes.end()) {
+        table.indexes.push_back({id});
+        index = std::prev(table.indexes.end());
+    }
+    Index& i = *index;
+    i.name = reported["indexname"].Text();
+    i.description = reported["description"].Text();
+    i.primary = static_cast<bool>(reported["primary"]);
+    i.active = static_cast<bool>(reported["active"]);
+    i.unique = static_cast<bool>(reported["unique"]);
+    i.word = static_cast<bool>(reported["word"]);
+    i.abbreviated = static_cast<bool>(reported["abbreviated"]);
+    i.area = reported["area"].Int();
+    i.linkId = reported["link_id"].Int();
+    std::vector<std::pair<int, IndexField>> ordered;
+    for (int position = 0; const IndexField& entry : i.fields) {
+        ordered.emplace_back(++position, entry);
+    }
+    for (const Event& entry : entries) {
+        const int field = entry["field_id"].Int();
+        std::erase_if(ordered, [&](const auto& kept) { return kept.second.field == field; });
+        if (Gone(entry)) continue;
+        ordered.emplace_back(entry["order"].Int(),
+                             IndexField{field, static_cast<bool>(entry["ascend"])});
+    }
+    std::ranges::stable_sort(ordered, {}, &std::pair<int, IndexField>::first);
+    i.fields.clear();
+    for (const auto& [position, entry] : ordered) i.fields.push_back(entry);
+}
+
+// The pairs of an end come before it, all of them whenever the end is reported.
+void StoreEnd(Schema& schema, const Event& reported, const Events& pairs) {
+    const int id = reported["asso_id"].Int();
+    const bool parent = static_cast<bool>(reported["parent"]);
+    auto found = std::ranges::find_if(
+        schema.associations, [&](const Association& a) { return a.id == id || a.childId == id; });
+    if (Gone(reported)) {
+        if (found != schema.associations.end()) schema.associations.erase(found);
+        return;
+    }
+    if (found == schema.associations.end()) {
+        const int partner = reported["link_id"].Int();
+        schema.associations.push_back(
+            {.id = parent ? id : partner, .childId = parent ? partner : id});
+        found = std::prev(schema.associations.end());
+    }
+    Association& a = *found;
+    // The dialog makes the parent of the end that it gives the cardinality one.
+    if ((a.id == id) != parent) {
+        std::swap(a.id, a.childId);
+        std::swap(a.parent, a.child);
+    }
+    End& end = parent ? a.parent : a.child;
+    end.table = reported["tab_id"].Int();
+    end.side = reported["side"].Int();
+    end.slot = reported["position"].Int();
+    end.cardinality = reported["cardinal"].Int();
+    end.mandatory = static_cast<bool>(reported["mandatory"]);
+    end.active = static_cast<bool>(reported["isActive"]);
+    end.pairs.clear();
+    for (const Event& pair : pairs) {
+        end.pairs.push_back({pair["field_id"].Int(), pair["value"].Text(), pair["operatr"].Text()});
+    }
+    if (parent) {
+        a.name = reported["assoname"].Text();
+        a.foreignKey = reported["fkey"].Text();
+        a.description = reported["description"].Text();
+        a.deleteRule = reported["delstatus"].Int();
+        a.writeRule = reported["wristatus"].Int();
+        a.changeParent = static_cast<bool>(reported["changeparent"]);
+    }
+}
+
+void StoreSequence(Schema& schema, const Event& reported) {
+    const int id = reported["seq_id"].Int();
+    auto sequence = WithId(schema.sequences, id);
+    if (Gone(reported)) {
+        if (sequence != schema.sequences.end()) schema.sequences.erase(sequence);
+        return;
+    }
+    if (sequence == schema.sequences.end()) {
+        schema.sequences.push_back({id});
+        sequence = std::prev(schema.sequences.end());
+    }
+    *sequence = {.id = id,
+                 .name = reported["seqname"].Text(),
+                 .number = reported["sequence_num"].Int(),
+                 .initial = reported["initial"].Text(),
+                 .increment = reported["increment"].Text(),
+                 .limit = reported["limit"].Text(),
+                 .limitActive = static_cast<bool>(reported["limitactive"]),
+                 .cycle = static_cast<bool>(reported["cycle"])};
+}
+
+// The extents of an area come before it.
+void StoreArea(Schema& schema, const Event& reported, const Events& extents) {
+    if (schema.standardAreas) {
+        // From now on the schema holds them as it holds every other area.
+        schema.areas.insert(schema.areas.begin(),
+                            {Area{kSchemaAreaId, "Schema Area", 6},
+                             Area{kRecoveryAreaId, "Primary Recovery Area", 3, 3, 64}});
+        schema.standardAreas = false;
+    }
+    const int id = reported["Area_id"].Int();
+    auto area = WithId(schema.areas, id);
+    if (Gone(reported)) {
+        if (area != schema.areas.end()) schema.areas.erase(area);
+        return;
+    }
+    if (area == schema.areas.end()) {
+        schema.areas.push_back({.id = id, .extents = {}});
+        area = std::prev(schema.areas.end());
+    }
+    area->name = reported["AreaName"].Text();
+    area->number = reported["AreaNumber"].Int();
+    area->type = reported["AreaType"].Int();
+    area->blockSize = reported["AreaBlockSize"].Int();
+    area->clusterSize = reported["AreaClusterSize"].Int();
+    for (const Event& extent : extents) {
+        const int number = extent["ExtentNumber"].Int();
+        std::erase_if(area->extents, [&](const Extent& e) { return e.number == number; });
+        if (Gone(extent)) continue;
+        area->extents.push_back({number, extent["ExtentType"].Int(), extent["ExtentSize"].Int(),
+                                 extent["ExtentPath"].Text()});
+    }
+    std::ranges::sort(area->extents, {}, &Extent::number);
+}
+
+void StoreAttribute(Schema& schema, const Event& reported) {
+    const std::string level = reported["level"].Text();
+    const int owner = reported["foreign_id"].Int();
+    std::vector<Attribute>* attributes = nullptr;
+    for (Table& table : schema.tables) {
+        if (level == "File" && table.id == owner) attributes = &table.attributes;
+        for (Field& field : table.fields) {
+            if (level == "Field" && field.id == owner) attributes = &field.attributes;
+        }
+    }
+    for (Association& a : schema.associations) {
+        if (level == "Reference" && (a.id == owner || a.childId == owner))
+            attributes = &a.attributes;
+    }
+    if (!attributes) return;
+    const std::string name = reported["name"].Text();
+    std::erase_if(*attributes, [&](const Attribute& kept) { return kept.name == name; });
+    if (!Gone(reported)) attributes->push_back({name, reported["value"].Text()});
+}
+
+Table* TableWithId(Schema& schema, int id) {
+    const auto table = WithId(schema.tables, id);
+    return table == schema.tables.end() ? nullptr : &*table;
+}
+
+}  // namespace
+
+void Store(Schema& schema, const Events& report) {
+    StoreGeneral(schema.general, report.Named("SetDBgeneral").Only());
+    // The parts of an object come before it: first the tables, then what they hold.
+    for (std::size_t i = 0; i + 1 < report.size(); ++i) {
+        if (report[i].Name() == "SetDBfile1") StoreTable(schema, report[i], report[i + 1]);
+    }
+    for (std::size_t i = 0; i + 1 < report.size(); ++i) {
+        if (report[i].Name() != "SetDBfield1") continue;
+        if (Table* table = TableWithId(schema, report[i]["tab_id"].Int())) {
+            StoreField(*table, report[i], report[i + 1]);
+        }
+    }
+    Events parts;  // of the object that follows them
+    for (const Event& event : report) {
+        const std::string& name = event.Name();
+        Table* table = name == "SetDBgeneral" || name.starts_with("SetDBsequence") ||
+                               name.starts_with("SetDBArea") || name == "SetDBUDA"
+                           ? nullptr
+                           : TableWithId(schema, event["tab_id"].Int());
+        if (name == "SetDBindexfield" || name == "SetDBassofield" || name == "SetDBAreaExtent") {
+            parts.push_back(event);
             continue;
         }
-        End& end = found->id == id ? found->parent : found->child;
-        end.side = reported["side"].Int();
-        end.slot = reported["position"].Int();
-        if (found->id == id) found->name = reported["assoname"].Text();
+        if (name == "SetDBindex" && table) StoreIndex(*table, event, parts);
+        if (name == "SetDBassociation" && table) StoreEnd(schema, event, parts);
+        if (name == "SetDBArea") StoreArea(schema, event, parts);
+        if (name == "SetDBsequence") StoreSequence(schema, event);
+        if (name == "SetDBfiletrigger" && table) StoreTableTrigger(*table, event);
+        if (name == "SetDBfieldtrigger" && table) {
+            const auto field = WithId(table->fields, event["field_id"].Int());
+            if (field != table->fields.end()) StoreFieldTrigger(*field, event);
+        }
+        // The attribute values of an end come between its pairs and the end.
+        if (name == "SetDBUDA") {
+            StoreAttribute(schema, event);
+            continue;
+        }
+        parts.clear();
     }
 }
 

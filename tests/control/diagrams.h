@@ -44,11 +44,10 @@ Schema OrderWithTenNeighbours(General general);
 // optional and one and drawn through Delta. Their lines have no names.
 Schema LabelOverEnds(General general);
 
-// What a container that keeps no layout of its own does with a report: it stores the settings, the
-// places, sizes and grid flags of the tables, the sides and slots of the ends, the names of fields
-// and ends and the labels of fields, and drops the tables and associations that were deleted, with
-// the associations of such tables. A table removed from the view leaves it for the schema's tables
-// outside the view, and its associations are loaded without its ends.
+// What a container does with a report: it applies every object reported to the schema that it
+// stores, as new, changed, deleted or removed, with all that the report gives of it. Settings that
+// the report does not hold are the container's own. A table removed from the view leaves it for
+// the schema's tables outside the view, and its associations are loaded without its ends.
 void Store(Schema& schema, const Events& report);
 
 // Moves a table of the schema out of the view, as a container does when it shows a view without

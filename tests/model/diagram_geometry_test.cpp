@@ -190,6 +190,29 @@ TEST_F(Diagram, CentringMovesTheOriginAndLaysEverythingOutAgain) {
     EXPECT_EQ(document.origin, PointF(200.F / 42, 150.F / 42));
 }
 
+// A new association's end takes the next free slot of the side that faces the partner, and the box
+// grows to hold it as a layout of the whole diagram makes it grow.
+TEST_F(DocumentTest, ABoxGrowsForTheSlotOfANewAssociation) {
+    FixedPitch measurer;
+    tabelle& left = Table(1);
+    tabelle& right = Table(2);
+    left.position = {1, 1};
+    right.position = {14, 1};
+    Field(left, 11);
+    Field(right, 21);
+    document.UpdateGeometry({measurer, 8});
+    for (int count = 1; count <= 8; ++count) {
+        document.CreateAssociation(left, right, {});
+        // As the control does after the dialog: the two tables alone.
+        tabelle* const both[] = {&left, &right};
+        document.UpdateGeometry(both, {measurer, 8});
+        const Rect live = left.GetRect();
+        document.InvalidateLayouts();
+        document.UpdateGeometry({measurer, 8});
+        EXPECT_EQ(left.GetRect(), live) << count << " associations";
+    }
+}
+
 using Corner = DocumentTest;
 
 // Nothing left of the diagram's start can be seen. A loop of a table there whose sides the control
