@@ -89,10 +89,6 @@ constexpr Unchanging kChangeNothing[] = {
     {"SetERDgeneral", "brings the settings that the export reported"},
 };
 
-// Drawn once the container answers GetAddFiles, with an additive load of a table that it keeps
-// outside the view (LoadAdditively): addtable alone, and addtable after removetable.
-constexpr std::string_view kDrawnOnceTheContainerAnswers[] = {"addtable"};
-
 int FromEnvironment(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     return value && *value ? std::atoi(value) : otherwise;
@@ -191,7 +187,9 @@ public:
         random_.seed(static_cast<unsigned>(seed));
         const int zoom = seed % 2 == 0 ? 21 : 42;
         schema_ = diagram.schema({.zoom = zoom, .printScale = zoom});
+        // Every third seed shows a view, and every sixth one that leaves out a table.
         if (seed % 3 == 0) schema_.general.viewName = "Sales";
+        if (seed % 6 == 0) LeaveOut(schema_, schema_.tables.back().id);
         settings_ = {};
         LoadAsStored();
         Store(schema_, Export());
@@ -210,12 +208,10 @@ public:
     }
 
 private:
-    // What a container keeps of the control's properties, beside the schema, and sets again before
-    // each load.
+    // What a container keeps of the control's properties, beside the schema and the field order and
+    // view value that the schema keeps, and sets again before each load.
     struct Settings {
         short shortNames = 8;
-        short fieldOrder = 0;
-        short erdView = 0;
     };
 
     int Below(int limit) { return std::uniform_int_distribution(0, limit - 1)(random_); }
@@ -586,14 +582,14 @@ private:
 
     std::string FieldOrder() {
         const short order = AnyOf<short>({0, 1, 2});
-        settings_.fieldOrder = order;
+        schema_.properties.fieldOrder = order;
         Put("fieldorder", order);
         return "fieldorder " + std::to_string(order);
     }
 
     std::string ErdView() {
         const short view = AnyOf<short>({0, 1});
-        settings_.erdView = view;
+        schema_.properties.erdView = view;
         Put("erdview", view);
         return "erdview " + std::to_string(view);
     }
@@ -648,6 +644,19 @@ private:
         ExpectDialog(AnswerAnyMessage);
         EXPECT_TRUE(Call("removetable"));
         return "removed " + table->name + " from the view";
+    }
+
+    // The user asks for a table that the view leaves out, one that was removed from it, and the
+    // container answers GetAddFiles with an additive load of it, with the ends of the view's tables
+    // that pair with its ends, or without them.
+    std::string AddTable() {
+        if (schema_.outside.empty()) return {};
+        const Table& table = AnyOf(schema_.outside);
+        const std::string name = table.name;
+        const bool partnerEnds = Below(4) != 0;
+        GiveBack(*this, schema_, table.id, partnerEnds);
+        return "addtable answered by an additive load of " + name +
+               (partnerEnds ? " and its partners' ends" : " and its own ends alone");
     }
 
     // The container adds a table of its own with an additive load, joined to one of the diagram.
@@ -866,7 +875,10 @@ private:
         if (schema_.associations.empty()) return {};
         const Association& association = AnyOf(schema_.associations);
         // The end of an association that leaves the view has no dialog.
-        if (association.parent.table == 0 || association.child.table == 0) return {};
+        const auto inView = [&](const End& end) {
+            return std::ranges::find(schema_.tables, end.table, &Table::id) != schema_.tables.end();
+        };
+        if (!inView(association.parent) || !inView(association.child)) return {};
         const int end = Below(2) == 0 ? association.id : association.childId;
         const std::string name =
             AnyOf<std::string>({"x", "ref", "the_association_with_a_long_name"}) +
@@ -1179,8 +1191,6 @@ private:
     // Sets what it keeps of the properties, then loads what it stored.
     void LoadAsStored() {
         Put("shortassonames", settings_.shortNames);
-        Put("fieldorder", settings_.fieldOrder);
-        Put("erdview", settings_.erdView);
         Load(schema_);
     }
 
@@ -1285,6 +1295,7 @@ const std::vector<RandomEdits::Kind>& RandomEdits::Kinds() {
         {&R::NewTable, {"newtable"}},
         {&R::NewAssociation, {"newassociation"}},
         {&R::RemoveTable, {"removetable"}},
+        {&R::AddTable, {"addtable"}},
         {&R::AddByLoad,
          {"SetERDfile1", "SetERDfile2", "SetERDfield1", "SetERDfield2", "SetERDfieldtrigger",
           "SetERDfiletrigger", "SetERDindex", "SetERDindexfield", "SetERDassociation",
@@ -1310,8 +1321,6 @@ TEST_F(RandomEdits, DrawEveryMemberOfTheInterfaceThatChangesWhatIsDrawnOrStored)
     for (const Kind& kind : Kinds()) drawn.insert(kind.members.begin(), kind.members.end());
     std::set<std::string_view> listed;
     for (const Unchanging& unchanging : kChangeNothing) listed.insert(unchanging.member);
-    listed.insert(std::begin(kDrawnOnceTheContainerAnswers),
-                  std::end(kDrawnOnceTheContainerAnswers));
     for (const std::string& member : members) {
         EXPECT_TRUE(drawn.contains(member) || listed.contains(member))
             << member
