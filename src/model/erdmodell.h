@@ -210,6 +210,9 @@ public:
     // Both move the origin and invalidate the layouts.
     void CenterOnFoundTable(Size client);
     void CenterOnPoint(Point point, Size client);
+    // After a move of the origin, and of the tables that the user holds in place: every box,
+    // line and label where a layout of all puts them, though most lines are only moved.
+    void FollowOrigin(const LabelStyle& style);
 
     Point ToDevice(Point point) const;
     Point ToLogicalScaled(Point point, int scale) const;
