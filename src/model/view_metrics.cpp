@@ -172,7 +172,6 @@ void erdmodell::CenterOnPoint(Point point, Size client) {
 void erdmodell::CenterOn(PointF pixel, Size client) {
     origin.x += (static_cast<float>(client.width) / 2 - pixel.x) / zoom_.Factor();
     origin.y += (static_cast<float>(client.height) / 2 - pixel.y) / zoom_.Factor();
-    InvalidateLayouts();
 }
 
 Point erdmodell::ToDevice(Point point) const {

@@ -11,6 +11,7 @@
 
 #include "model/document_fixture.h"
 #include "model/geometry_print.h"
+#include "model/viewport.h"
 
 namespace velk::test {
 namespace {
@@ -173,12 +174,14 @@ TEST_F(Diagram, TheNearestPositionIsTheUpperLeftCornerOfAllThatIsDrawn) {
     }
 }
 
-TEST_F(Diagram, CentringMovesTheOriginAndLaysEverythingOutAgain) {
+// The caller brings the boxes along, which then lie around the middle.
+TEST_F(Diagram, CentringMovesTheOrigin) {
     ASSERT_TRUE(document.Search("t1", {.tables = true}));
     document.CenterOnFoundTable({600, 400});
     EXPECT_FLOAT_EQ(document.origin.x, (300 - (40 + 194) / 2.F) / 42);
     EXPECT_FLOAT_EQ(document.origin.y, (200 - (40 + 89) / 2.F) / 42);
-    EXPECT_TRUE(owner.IsLayoutDirty() && lonely.IsLayoutDirty());
+    document.FollowOrigin({measurer, 8});
+    EXPECT_EQ(owner.GetRect(), Rect(223, 175, 377, 224));
 
     document.origin = {};
     document.CenterOnPoint({100, 50}, {600, 400});
@@ -716,6 +719,25 @@ TEST_F(SharedLines, AMoveOfTheViewDrawsWhatALayoutOfAllDraws) {
                     << ", " << document.origin.y;
             }
         }
+    }
+}
+
+// The position that a scroll bar shows is computed from the origin, as a load computes it, and
+// the origin moved by a float's sum may give a pixel less.
+TEST(Viewport, AScrolledOriginGivesThePositionScrolledTo) {
+    const struct {
+        float origin;
+        int pixels;
+        int zoom;
+        int position;
+    } cases[] = {{-400.F / 42, 385, 42, 15}, {0, -30, 42, 30},         {-30.F / 42, 30, 42, 0},
+                 {-12.F / 45, -30, 45, 42},  {-1.3F, -6000, 21, 6027}, {-7.7F, 77, 21, 84}};
+    for (const auto [origin, pixels, zoom, position] : cases) {
+        const float moved = ScrolledOrigin(origin, pixels, {zoom}, position);
+        const ViewAxis axis = {moved, 1000, 400, {zoom}};
+        EXPECT_EQ(ComputeScrollRange(axis).position, position) << origin << " by " << pixels;
+        EXPECT_NEAR(moved, origin + static_cast<float>(pixels) / static_cast<float>(zoom), 1e-5)
+            << origin << " by " << pixels;
     }
 }
 
