@@ -144,10 +144,12 @@ void CVelkCtrl::OnAssociationViewChanged() {
     InvalidateOCX();
 }
 
-// Which labels fit only with short names depends on their length, and so do their places.
+// Which labels fit only with short names depends on their length, and so do their places and
+// how far the diagram reaches.
 void CVelkCtrl::OnShortNamesChanged() {
     SetDirty();
     RecalcTableSizes();
+    UpdateExtent();
     InvalidateOCX();
 }
 

@@ -379,6 +379,8 @@ TEST_F(ShownAndStored, AnEditThatMovesTheFarEdgeLeavesTheOriginWhereTheNextLoadF
         const char* name;
         General general;
         std::function<void(ShownAndStored&)> edit;
+        std::function<void(Schema&)> shape = {};
+        short loadedShortNames = kShortNames;
     } cases[] = {
         {"rows-shown", {.tableView = 1}, [](ShownAndStored& test) { test.Put("tableview", 2); }},
         {"field-pairs-shown",
@@ -404,6 +406,17 @@ TEST_F(ShownAndStored, AnEditThatMovesTheFarEdgeLeavesTheOriginWhereTheNextLoadF
              Drag(test.Window(), from, {from.x + 20, from.y + 10});
              test.ClickBackground();
          }},
+        // The label of the line that turns between the two tables leaves its bend, above, for
+        // the stub at the foot of Order once the names are no longer shortened.
+        {"names-never-shortened-after-3",
+         {.associationView = 3},
+         [](ShownAndStored& test) { test.Put("shortassonames", short{0}); },
+         [](Schema& schema) {
+             schema.tables[1].x = 10.5F;
+             schema.associations.front().name = "placed_by_the_customer";
+             schema.associations.front().child.slot = 4;
+         },
+         3},
     };
     for (const auto& c : cases) {
         Schema schema = TwoTables(c.general);
@@ -411,6 +424,8 @@ TEST_F(ShownAndStored, AnEditThatMovesTheFarEdgeLeavesTheOriginWhereTheNextLoadF
         schema.general.nullY = 30;
         schema.associations.push_back(
             {.id = 33, .name = "loop", .parent = {2, {{21}}, 2, 1}, .child = {2, {{22}}, 2, 2}});
+        if (c.shape) c.shape(schema);
+        Put("shortassonames", c.loadedShortNames);
         LoadAsStored(std::move(schema));
         c.edit(*this);
         VerifyModals();
