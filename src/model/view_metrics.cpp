@@ -158,8 +158,12 @@ tabelle* erdmodell::HitTest(Point point) const {
 void erdmodell::CenterOnFoundTable(Size client) {
     if (foundTable_ == kNoId) return;
     if (const tabelle* found = FindTable(foundTable_)) {
-        const PointF twice = AsFloat(found->GetRect().TopLeft() + found->GetRect().BottomRight());
-        CenterOn({twice.x / 2, twice.y / 2}, client);
+        // By whole pixels, within half a pixel of the middle, so that most boxes move alike and
+        // their lines with them.
+        const Point twice = found->GetRect().TopLeft() + found->GetRect().BottomRight();
+        const PointF by = AsFloat({(client.width - twice.x) / 2, (client.height - twice.y) / 2});
+        origin.x += by.x / zoom_.Factor();
+        origin.y += by.y / zoom_.Factor();
     } else {
         foundTable_ = kNoId;
     }

@@ -179,7 +179,7 @@ TEST_F(Diagram, CentringMovesTheOrigin) {
     ASSERT_TRUE(document.Search("t1", {.tables = true}));
     document.CenterOnFoundTable({600, 400});
     EXPECT_FLOAT_EQ(document.origin.x, (300 - (40 + 194) / 2.F) / 42);
-    EXPECT_FLOAT_EQ(document.origin.y, (200 - (40 + 89) / 2.F) / 42);
+    EXPECT_FLOAT_EQ(document.origin.y, (400 - (40 + 89)) / 2 / 42.F) << "By whole pixels";
     document.FollowOrigin({measurer, 8});
     EXPECT_EQ(owner.GetRect(), Rect(223, 175, 377, 224));
 
