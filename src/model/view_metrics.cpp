@@ -114,6 +114,7 @@ void erdmodell::UpdateGeometry(std::span<tabelle* const> tables, const LabelStyl
 // that share sides costs, and that runs for those tables alone.
 void erdmodell::FollowOrigin(const LabelStyle& style) {
     std::vector<std::optional<Point>> shifts;
+    shifts.reserve(tables_.size());
     std::vector<Anchor> before;
     for (tabelle& table : tables_) {
         const bool due = table.IsLayoutDirty();
@@ -130,16 +131,17 @@ void erdmodell::FollowOrigin(const LabelStyle& style) {
         shifts.push_back(rigid ? std::optional(shift) : std::nullopt);
     }
     const Point common = MostCommon(shifts);
-    std::unordered_set<const tabelle*> moved;
-    for (std::size_t at = 0; const tabelle& table : tables_) {
-        if (shifts[at++] == common) moved.insert(&table);
-    }
+    // A table's place in the list is its depth; one that is not is laid out.
+    const auto moved = [&](const tabelle& table) {
+        const std::size_t at = table.depth_;
+        return at < shifts.size() && &tables_[at] == &table && shifts[at] == common;
+    };
     std::vector<tabelle*> changed;
     for (tabelle& table : tables_) {
-        bool alike = moved.contains(&table);
+        bool alike = moved(table);
         for (const assoziation& end : table.GetEnds()) {
             if (!alike || !end.HasOtherEnd()) continue;
-            alike = !moved.contains(&end.GetPartner()->GetTable()) || BendsAlike(end, common);
+            alike = !moved(end.GetPartner()->GetTable()) || BendsAlike(end, common);
         }
         if (!alike) changed.push_back(&table);
         for (assoziation& end : table.ends_) {
