@@ -1,7 +1,7 @@
 // Loads, exports, paints, drags, scrolls and zooms schemas of three sizes through COM, drags groups
 // of tables and stretches a lasso in a diagram of order tables of the same sizes, edits a diagram
-// whose lines are all joined side after side, and checks that the work grows as it should with
-// the size.
+// whose lines are all joined side after side and scrolls and searches in it, and checks that the
+// work grows as it should with the size.
 //
 //   bench.exe [REPETITIONS]
 #include <cstdio>
@@ -45,7 +45,7 @@ void PrintRatios(const Measures& small, const Measures& medium, const Measures& 
     Check("repaint / the same at 20 tables", large.repaint / small.repaint, 2, "x");
     Check("drag step / the same at 20 tables", large.dragStep / small.dragStep, 2, "x");
     Check("scroll step with repaint / the same at 20 tables", large.scrollStep / small.scrollStep,
-          8, "x");
+          2, "x");
     Check("zoom step with repaint / the same at 20 tables", large.zoomStep / small.zoomStep, 8,
           "x");
     Check("memory a field, everything included",
@@ -89,8 +89,9 @@ void PrintLassoRatio(const LassoMoves& small, const LassoMoves& large) {
 }
 
 void PrintEdits(const ChainedEdits& e) {
-    std::printf("%6d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n", e.tables, e.one.move,
-                e.one.release, e.allMoved, e.renamed, e.deleted, e.grown, e.laidOut, e.zoomedIn);
+    std::printf("%6d %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f\n", e.tables,
+                e.one.move, e.one.release, e.allMoved, e.renamed, e.deleted, e.grown, e.laidOut,
+                e.zoomedIn, e.scrolled, e.nextFound, e.searched);
 }
 
 void PrintEditRatios(const ChainedEdits& small, const ChainedEdits& medium,
@@ -102,6 +103,9 @@ void PrintEditRatios(const ChainedEdits& small, const ChainedEdits& medium,
     Check("field renamed / the same at 20 tables", large.renamed / small.renamed, 2, "x");
     Check("association deleted / the same at 20 tables", large.deleted / small.deleted, 2, "x");
     Check("+ key / the same at 20 tables", large.grown / small.grown, 2, "x");
+    Check("scroll-bar step / the same at 20 tables", large.scrolled / small.scrolled, 2, "x");
+    Check("F3 / the same at 20 tables", large.nextFound / small.nextFound, 2, "x");
+    Check("search of one table / the same at 20 tables", large.searched / small.searched, 2, "x");
     Check("move of all tables / the same at 200 tables", large.allMoved / medium.allMoved, 10, "x");
     Check("layout of all / the same at 200 tables", large.laidOut / medium.laidOut, 10, "x");
     Check("zoom tool step / the same at 200 tables", large.zoomedIn / medium.zoomedIn, 10, "x");
@@ -137,8 +141,8 @@ int Run(int repetitions) {
     PrintLassoRatio(smallLasso, MeasureLasso(kLarge));
 
     std::printf("\nEditing chained tables, ms from the input to the repaint:\n");
-    std::printf("%6s %17s %8s %8s %8s %8s %8s %8s\n", "tables", "one table", "all", "renamed",
-                "deleted", "+ key", "layout", "zoom");
+    std::printf("%6s %17s %8s %8s %8s %8s %8s %8s %8s %8s %8s\n", "tables", "one table", "all",
+                "renamed", "deleted", "+ key", "layout", "zoom", "scroll", "F3", "search");
     const ChainedEdits smallEdits = MeasureChainedEdits(kSmall);
     PrintEdits(smallEdits);
     const ChainedEdits mediumEdits = MeasureChainedEdits(kMedium);

@@ -413,6 +413,33 @@ ChainedEdits MeasureChainedEdits(int tables) {
     Repaint(window);
     look("loaded");
 
+    // Moves of the view, each from the one before: back and forth along the first rows. The
+    // click gives the window the keys.
+    test::Click(window, kOnBackground);
+    edits.scrolled = Step([&](int step) {
+        SendMessageA(window, WM_HSCROLL, step % 2 == 0 ? SB_LINEDOWN : SB_LINEUP, 0);
+        UpdateWindow(window);
+    });
+    look("scrolled");
+    // The tables whose fields hold the key of table 1: itself, its two right neighbours and the
+    // one below it.
+    container->Call("SetSearch", std::string("table1id"), std::string("Field"));
+    RequireSelected(*container, 4);
+    edits.nextFound = Step([&](int) {
+        test::TapKey(VK_F3);
+        UpdateWindow(window);
+    });
+    look("next_found");
+    edits.searched = Step([&](int step) {
+        container->Call("SetSearch", std::string(step % 2 == 0 ? "table16" : "table3"),
+                        std::string("Tab"));
+        UpdateWindow(window);
+    });
+    RequireSelected(*container, 1);
+    look("searched");
+    container->Call("zoomview");  // back to the top
+    container->Call("zoomERDsize");
+
     const POINT onTable = OnHeader(ChainedTables::Table(0), kZoom);
     test::Click(window, kOnBackground);
     edits.one = DragSelection(window, onTable, [&] { look("one_dragged"); });

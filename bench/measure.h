@@ -45,13 +45,16 @@ GroupDrags MeasureGroupDrags(int tables);
 // input to the finished repaint.
 struct ChainedEdits {
     int tables = 0;
-    DragTimes one;        // a move of one table, and its release
-    double allMoved = 0;  // a move of all tables
-    double renamed = 0;   // a field renamed in the field dialog
-    double deleted = 0;   // an association deleted, with the Delete key
-    double grown = 0;     // the + key on the selected table
-    double laidOut = 0;   // `tableview` 1, a layout of all
-    double zoomedIn = 0;  // a step of the zoom tool
+    DragTimes one;         // a move of one table, and its release
+    double allMoved = 0;   // a move of all tables
+    double renamed = 0;    // a field renamed in the field dialog
+    double deleted = 0;    // an association deleted, with the Delete key
+    double grown = 0;      // the + key on the selected table
+    double laidOut = 0;    // `tableview` 1, a layout of all
+    double zoomedIn = 0;   // a step of the zoom tool
+    double scrolled = 0;   // a line step of the horizontal scroll bar
+    double nextFound = 0;  // F3, to the next of four tables that a search found
+    double searched = 0;   // a search that finds one table, and centres it
 };
 
 ChainedEdits MeasureChainedEdits(int tables);

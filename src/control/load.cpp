@@ -37,8 +37,9 @@ void CVelkCtrl::FinishLoad() {
     const LoadMode mode = loader_.FinishLoad();
     RecalcTableSizes();
     document_.ComputeExtent();
-    // Even with the extent as it was, the load may have brought another zoom or origin.
-    UpdateScrollBars();
+    // Even with the extent as it was, the load may have brought another zoom or origin. A load of
+    // what the control reports finds it settled.
+    SettleOrigin();
     if (mode == LoadMode::Additive) SetNextSearch();
     properties_.candraw = true;
 }

@@ -27,7 +27,7 @@ void CVelkCtrl::FitToWindow() {
     SetControlSize({client.width, client.height});
     if (!Window()) return;
     scrollBars_.Create(Window(), client);
-    UpdateScrollBars();
+    SettleOrigin();
 }
 
 // The file is written from the buffer, since other windows may cover parts of ours; so the buffer

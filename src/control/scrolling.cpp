@@ -35,7 +35,7 @@ void CVelkCtrl::UpdateScrollBars() {
 void CVelkCtrl::MoveOrigin(PointF by) {
     document_.origin.x += by.x;
     document_.origin.y += by.y;
-    LayOutAllTables();
+    FollowOrigin();
 }
 
 void CVelkCtrl::Scroll(Axis axis, ScrollStep step, int thumb) {
@@ -45,11 +45,10 @@ void CVelkCtrl::Scroll(Axis axis, ScrollStep step, int thumb) {
     const int pixels = range.position - position;
     if (pixels == 0) return;
 
-    scrollBars_.SetRange(axis, {position, range.maximum});
-    const float units = static_cast<float>(pixels) / view.zoom.Factor();
-    (axis == Axis::X ? document_.origin.x : document_.origin.y) += units;
+    float& origin = axis == Axis::X ? document_.origin.x : document_.origin.y;
+    origin = ScrolledOrigin(origin, pixels, view.zoom, position);
     pointer_.FollowScroll(axis, pixels);
-    LayOutAllTables();
+    SettleView();
     InvalidateOCX();
 }
 

@@ -39,8 +39,7 @@ bool CVelkCtrl::SetNextSearch() {
 
 void CVelkCtrl::CenterOnFoundTable() {
     document_.CenterOnFoundTable(GetClientSize());
-    RecalcTableSizes();
-    UpdateScrollBars();
+    SettleView();
     InvalidateOCX();
 }
 

@@ -210,7 +210,12 @@ private:
     void CreateTools();
     void SetZoom(int level);
     void ApplyZoom(int level);
+    // Every change of the origin or of the extent ends here, at the origin where the next load of
+    // it finds nothing to correct.
     void SettleOrigin();
+    void FollowOrigin();
+    // After a move of the origin: the geometry follows, and the origin is settled.
+    void SettleView();
     void ZoomAt(double factor, Point point, Centring centring);
     void SetPrintScale(int scale);
     bool zoomview();

@@ -35,6 +35,17 @@ void CVelkCtrl::UpdateExtent() {
     if (document_.ComputeExtent()) SettleOrigin();
 }
 
+// Lays nothing out that a move of all by the same pixels leaves as it was.
+void CVelkCtrl::FollowOrigin() {
+    document_.FollowOrigin({tools_, properties_.shortassonames});
+}
+
+void CVelkCtrl::SettleView() {
+    FollowOrigin();
+    document_.ComputeExtent();
+    SettleOrigin();
+}
+
 Size CVelkCtrl::GetClientSize() const {
     if (clientSize_) return *clientSize_;
     const SIZE size = GetControlSize();
@@ -135,10 +146,12 @@ void CVelkCtrl::OnAssociationViewChanged() {
     InvalidateOCX();
 }
 
-// Which labels fit only with short names depends on their length, and so do their places.
+// Which labels fit only with short names depends on their length, and so do their places and
+// how far the diagram reaches.
 void CVelkCtrl::OnShortNamesChanged() {
     SetDirty();
     RecalcTableSizes();
+    UpdateExtent();
     InvalidateOCX();
 }
 

@@ -211,9 +211,12 @@ public:
     // The topmost table under the point, else the lowest one with an end under it.
     tabelle* HitTest(Point point) const;
 
-    // Both move the origin and invalidate the layouts.
+    // Both move the origin alone; the caller brings the geometry up to date.
     void CenterOnFoundTable(Size client);
     void CenterOnPoint(Point point, Size client);
+    // After a move of the origin, and of the tables that the user holds in place: every box,
+    // line and label where a layout of all puts them, though most lines are only moved.
+    void FollowOrigin(const LabelStyle& style);
 
     Point ToDevice(Point point) const;
     Point ToLogicalScaled(Point point, int scale) const;

@@ -70,10 +70,12 @@ struct Path {
     }
 
     // Lines that run the same way nest when the one that starts furthest back turns nearest
-    // the far side.
-    int NestingRank() const {
+    // the far side; those that run back come first. Whole pixels more on every coordinate give
+    // the same order.
+    std::pair<bool, int> NestingRank() const {
         const int from = Along(Near(), horizontal);
-        return Along(Far(), horizontal) > from ? from : -from;
+        const bool onward = Along(Far(), horizontal) > from;
+        return {onward, onward ? from : -from};
     }
 
     // The direction in which a label moves along its line to make room: along the middle

@@ -1,5 +1,6 @@
 // The geometry of the whole diagram: its layout and extent, hit testing and centring.
 #include <algorithm>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -11,6 +12,63 @@ namespace {
 
 void Reach(Point& farthest, const Rect& rect) {
     farthest = {std::max(farthest.x, rect.right), std::max(farthest.y, rect.bottom)};
+}
+
+Rect Moved(const Rect& rect, Point by) {
+    return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
+}
+
+// What a line takes from an end's anchor: the part of its connector that PlaceAnchor computes.
+struct Anchor {
+    Point attach;
+    Point symbol;
+    Point stubEnd;
+    Rect symbolRect;
+
+    static Anchor Of(const Connector& connector) {
+        return {connector.attach, connector.symbol, connector.stubEnd, connector.symbolRect};
+    }
+    Anchor Moved(Point by) const {
+        return {attach + by, symbol + by, stubEnd + by, velk::Moved(symbolRect, by)};
+    }
+    bool operator==(const Anchor&) const = default;
+};
+
+// A line, or a label, laid out for the boxes and anchors of its tables, lies the same for those
+// moved by whole pixels.
+void MoveLine(Connector& connector, Label& label, Label& home, Point by) {
+    connector.bend = connector.bend + by;
+    connector.stubRect = Moved(connector.stubRect, by);
+    connector.middleRect = Moved(connector.middleRect, by);
+    label.box = Moved(label.box, by);
+    home.box = Moved(home.box, by);
+}
+
+// The bend rule halves sums of coordinates, toward zero, so a line whose ends moved alike may yet
+// bend elsewhere.
+bool BendsAlike(const assoziation& end, Point by) {
+    const assoziation& partner = *end.GetPartner();
+    if (!IsValid(end.side) || !IsValid(partner.side)) return true;
+    const Point stub = end.GetConnector().stubEnd;
+    const Point partnerStub = partner.GetConnector().stubEnd;
+    return ComputeBendPoint(end.side, stub, partner.side, partnerStub) ==
+           ComputeBendPoint(end.side, stub - by, partner.side, partnerStub - by) + by;
+}
+
+// The shift that most of the tables took.
+Point MostCommon(const std::vector<std::optional<Point>>& shifts) {
+    std::vector<std::pair<Point, int>> counts;
+    for (const std::optional<Point>& shift : shifts) {
+        if (!shift) continue;
+        const auto found = std::ranges::find(counts, *shift, &std::pair<Point, int>::first);
+        if (found == counts.end()) {
+            counts.emplace_back(*shift, 1);
+        } else {
+            ++found->second;
+        }
+    }
+    const auto most = std::ranges::max_element(counts, {}, &std::pair<Point, int>::second);
+    return most == counts.end() ? Point{} : most->first;
 }
 
 void Reach(Point& farthest, const assoziation& end) {
@@ -49,6 +107,50 @@ void erdmodell::UpdateGeometry(std::span<tabelle* const> tables, const LabelStyl
     SeparateSharedLines(tables, style);
 }
 
+// A move of the origin moves a box by trunc((p + o) z), and a grid-snapped anchor with the origin
+// too: not every table moves by the same whole pixels. The boxes and anchors of all are computed
+// again, which is cheap; the lines of the tables that moved as most did move with them; and the
+// tables that moved otherwise are laid out as an edit of them would be. Only a layout of the lines
+// that share sides costs, and that runs for those tables alone.
+void erdmodell::FollowOrigin(const LabelStyle& style) {
+    std::vector<std::optional<Point>> shifts;
+    shifts.reserve(tables_.size());
+    std::vector<Anchor> before;
+    for (tabelle& table : tables_) {
+        const bool due = table.IsLayoutDirty();
+        const Rect box = table.GetRect();
+        before.clear();
+        for (const assoziation& end : table.GetEnds()) before.push_back(Anchor::Of(end.connector_));
+        table.SetLayoutDirty();
+        table.PlaceAnchors();
+        const Point shift = table.GetRect().TopLeft() - box.TopLeft();
+        bool rigid = !due && table.GetRect() == Moved(box, shift);
+        for (std::size_t at = 0; const assoziation& end : table.GetEnds()) {
+            rigid = rigid && Anchor::Of(end.connector_) == before[at++].Moved(shift);
+        }
+        shifts.push_back(rigid ? std::optional(shift) : std::nullopt);
+    }
+    const Point common = MostCommon(shifts);
+    // A table's place in the list is its depth; one that is not is laid out.
+    const auto moved = [&](const tabelle& table) {
+        const std::size_t at = table.depth_;
+        return at < shifts.size() && &tables_[at] == &table && shifts[at] == common;
+    };
+    std::vector<tabelle*> changed;
+    for (tabelle& table : tables_) {
+        bool alike = moved(table);
+        for (const assoziation& end : table.GetEnds()) {
+            if (!alike || !end.HasOtherEnd()) continue;
+            alike = !moved(end.GetPartner()->GetTable()) || BendsAlike(end, common);
+        }
+        if (!alike) changed.push_back(&table);
+        for (assoziation& end : table.ends_) {
+            if (end.GetPartner()) MoveLine(end.connector_, end.label_, end.home_, common);
+        }
+    }
+    UpdateGeometry(changed, style);
+}
+
 tabelle* erdmodell::HitTest(Point point) const {
     tabelle* hit = tables_.FindLast([&](const tabelle& table) { return table.HitTest(point); });
     if (hit) return hit;
@@ -58,8 +160,12 @@ tabelle* erdmodell::HitTest(Point point) const {
 void erdmodell::CenterOnFoundTable(Size client) {
     if (foundTable_ == kNoId) return;
     if (const tabelle* found = FindTable(foundTable_)) {
-        const PointF twice = AsFloat(found->GetRect().TopLeft() + found->GetRect().BottomRight());
-        CenterOn({twice.x / 2, twice.y / 2}, client);
+        // By whole pixels, within half a pixel of the middle, so that most boxes move alike and
+        // their lines with them.
+        const Point twice = found->GetRect().TopLeft() + found->GetRect().BottomRight();
+        const PointF by = AsFloat({(client.width - twice.x) / 2, (client.height - twice.y) / 2});
+        origin.x += by.x / zoom_.Factor();
+        origin.y += by.y / zoom_.Factor();
     } else {
         foundTable_ = kNoId;
     }
@@ -72,7 +178,6 @@ void erdmodell::CenterOnPoint(Point point, Size client) {
 void erdmodell::CenterOn(PointF pixel, Size client) {
     origin.x += (static_cast<float>(client.width) / 2 - pixel.x) / zoom_.Factor();
     origin.y += (static_cast<float>(client.height) / 2 - pixel.y) / zoom_.Factor();
-    InvalidateLayouts();
 }
 
 Point erdmodell::ToDevice(Point point) const {

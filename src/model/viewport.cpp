@@ -7,6 +7,7 @@ namespace velk {
 namespace {
 
 constexpr int kScrollLine = 30;
+constexpr int kMostNudges = 64;
 
 float VisibleLength(const ViewAxis& axis) {
     return static_cast<float>(axis.client - kScrollBarWidth) / axis.zoom.Factor();
@@ -70,6 +71,16 @@ int ScrollTarget(ScrollRange range, ScrollStep step, int thumb, int client) {
     const int page = std::max(client - kScrollBarWidth, 0);
     const int distance = ScrollDistance(step, Trunc(thumb) - range.position, page);
     return std::clamp(range.position + distance, 0, range.maximum);
+}
+
+float ScrolledOrigin(float origin, int pixels, Zoom zoom, int position) {
+    float moved = origin + static_cast<float>(pixels) / zoom.Factor();
+    for (int nudge = 0; nudge < kMostNudges; ++nudge) {
+        const int at = Trunc(-moved * zoom.Factor());
+        if (at == position) break;
+        moved = std::nextafter(moved, at < position ? -HUGE_VALF : HUGE_VALF);
+    }
+    return moved;
 }
 
 float SnapLength(float pixels, Zoom zoom) {

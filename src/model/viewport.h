@@ -49,6 +49,10 @@ enum class ScrollStep : std::uint16_t { LineBack, LineOn, PageBack, PageOn, Thum
 // The position after a step; `thumb` counts for ScrollStep::Thumb alone.
 int ScrollTarget(ScrollRange range, ScrollStep step, int thumb, int client);
 
+// The origin moved by so many pixels, as near to that as a float allows at which the scroll range
+// computed from it has the position that was scrolled to.
+float ScrolledOrigin(float origin, int pixels, Zoom zoom, int position);
+
 // Cuts a length in pixels to whole grid steps.
 float SnapLength(float pixels, Zoom zoom);
 

@@ -34,6 +34,7 @@ struct Sample {
     int groupTable;    // a table whose line shares a side with others, or 0
     bool nested;       // three nested Z-shaped lines from table 1's right side to table 2's left
     int crossedTable;  // a table whose lines run through the labels of its other lines, or 0
+    const char* farTable;  // the name of a table far from the diagram's corner
 };
 
 const Sample kSamples[] = {
@@ -46,12 +47,14 @@ const Sample kSamples[] = {
          std::ranges::find(schema.associations, 108, &Association::id)->childId = 99;
          return schema;
      },
-     1, 13, "billtoaddressid_of_the_order", 3, 30, "addressid_of_the_address", 102, 3, false, 1},
+     1, 13, "billtoaddressid_of_the_order", 3, 30, "addressid_of_the_address", 102, 3, false, 1,
+     "territory"},
     {"nested-z-shapes",
      [](const General& general) {
          return AlphaToBeta(general, {13, 7}, 3, true);
      },
-     1, 100, "F1_with_a_much_longer_name", 2, 200, "F2_with_a_much_longer_name", 100, 0, true, 0},
+     1, 100, "F1_with_a_much_longer_name", 2, 200, "F2_with_a_much_longer_name", 100, 0, true, 0,
+     "Beta"},
 };
 
 // A property that the container keeps of its own.
@@ -145,6 +148,12 @@ public:
     }
 
     void LoadTheStore() { Load(schema_); }
+
+    // The container's answer to addtable: an additive load of a table that it then keeps.
+    void LoadNewTable(const Table& table) {
+        schema_.tables.push_back(table);
+        Load({.tables = {table}}, LoadMode::Additive);
+    }
 
     // Loads the diagram as a view that holds all its tables.
     void ShowAsView(const std::string& name) {
@@ -255,12 +264,13 @@ public:
         if (!c.edit(*this, sample)) return;
         VerifyModals();
         const Picture live = Picture::Repainted(Window());
-        Store(schema_, Export());
+        const ViewState view = StoreTheReport();
         // The print scale is the zoom: every table is laid out afresh, and nothing else changes.
         Call("zoomERDsize");
         const Picture laidOut = Picture::Repainted(Window());
         Load(schema_);
         const Picture loaded = Picture::Repainted(Window());
+        EXPECT_EQ(ReadView(*this), view) << name << ": the next load moves the view";
         SaveScreenshot(name + "-live", live);
         SaveScreenshot(name + "-laid-out", laidOut);
         SaveScreenshot(name + "-loaded", loaded);
@@ -284,6 +294,18 @@ private:
 
     Schema schema_;
 };
+
+// A step of the zoom tool near the bottom right corner, so that the print scale is the zoom.
+void StepIn(ShownAndStored& test) {
+    test.StepZoomTool({kFrame.cx - 50, kFrame.cy - 50}, Button::Left);
+}
+
+// A search that finds nothing deselects the tables, which a load would not select, and leaves
+// the view as it is.
+void DeselectBySearch(ShownAndStored& test) {
+    ExpectMessage(Message::NothingFound);
+    EXPECT_TRUE(test.Call("SetSearch", std::string("none"), std::string("None")));
+}
 
 std::function<bool(ShownAndStored&, const Sample&)> SetsShortNames(short length) {
     return [length](ShownAndStored& test, const Sample&) {
@@ -417,7 +439,34 @@ const EditCase kEdits[] = {
     // control then takes back.
     {"zoom-tool-step-in", 2,
      [](ShownAndStored& test, const Sample&) {
-         test.StepZoomTool({kFrame.cx - 50, kFrame.cy - 50}, Button::Left);
+         StepIn(test);
+         return true;
+     },
+     kZoomStep},
+    // The centring on a table, on the next found table (here the second with an "a" in its name),
+    // and on the table of an additive load below the diagram.
+    {"search-after-a-zoom-tool-step", 2,
+     [](ShownAndStored& test, const Sample& s) {
+         StepIn(test);
+         EXPECT_TRUE(test.Call("SetSearch", std::string(s.farTable), std::string("Tab")));
+         DeselectBySearch(test);
+         return true;
+     },
+     kZoomStep},
+    {"next-search-after-a-search", 2,
+     [](ShownAndStored& test, const Sample&) {
+         StepIn(test);
+         EXPECT_TRUE(test.Call("SetSearch", std::string("*a*"), std::string("Tab")));
+         TapKey(VK_F3);
+         DeselectBySearch(test);
+         return true;
+     },
+     kZoomStep},
+    {"new-table-loaded-after-a-zoom-tool-step", 2,
+     [](ShownAndStored& test, const Sample&) {
+         StepIn(test);
+         test.LoadNewTable({.id = 90, .name = "arrived", .x = 1, .y = 20, .fields = {{901}}});
+         DeselectBySearch(test);
          return true;
      },
      kZoomStep},
@@ -474,6 +523,8 @@ TEST_F(ShownAndStored, AnEditThatMovesTheFarEdgeLeavesTheOriginWhereTheNextLoadF
         const char* name;
         General general;
         std::function<void(ShownAndStored&)> edit;
+        std::function<void(Schema&)> shape = {};
+        short loadedShortNames = kShortNames;
     } cases[] = {
         {"rows-shown", {.tableView = 1}, [](ShownAndStored& test) { test.Put("tableview", 2); }},
         {"field-pairs-shown",
@@ -499,6 +550,17 @@ TEST_F(ShownAndStored, AnEditThatMovesTheFarEdgeLeavesTheOriginWhereTheNextLoadF
              Drag(test.Window(), from, {from.x + 20, from.y + 10});
              test.ClickBackground();
          }},
+        // The label of the line that turns between the two tables leaves its bend, above, for
+        // the stub at the foot of Order once the names are no longer shortened.
+        {"names-never-shortened-after-3",
+         {.associationView = 3},
+         [](ShownAndStored& test) { test.Put("shortassonames", short{0}); },
+         [](Schema& schema) {
+             schema.tables[1].x = 10.5F;
+             schema.associations.front().name = "placed_by_the_customer";
+             schema.associations.front().child.slot = 4;
+         },
+         3},
     };
     for (const auto& c : cases) {
         Schema schema = TwoTables(c.general);
@@ -506,6 +568,8 @@ TEST_F(ShownAndStored, AnEditThatMovesTheFarEdgeLeavesTheOriginWhereTheNextLoadF
         schema.general.nullY = 30;
         schema.associations.push_back(
             {.id = 33, .name = "loop", .parent = {2, {{21}}, 2, 1}, .child = {2, {{22}}, 2, 2}});
+        if (c.shape) c.shape(schema);
+        Put("shortassonames", c.loadedShortNames);
         LoadAsStored(std::move(schema));
         c.edit(*this);
         VerifyModals();

@@ -1,6 +1,11 @@
 // Zooming and scrolling: the scroll bars, the wheel and the zoom methods.
 #include <windows.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "control/diagrams.h"
 
 namespace velk::test {
@@ -11,7 +16,7 @@ constexpr int kHorizontalBar = 0x1235;
 constexpr COLORREF kCorner = 0xC8C8C8;
 
 class View : public ControlTest {
-protected:
+public:
     HWND Bar(int id) const { return GetDlgItem(Window(), id); }
 
     RECT PlaceOf(int id) const {
@@ -102,7 +107,9 @@ TEST_F(View, EachScrollStepMovesTheOriginByItsPixels) {
         const float before = ReadView(*this).y;
         Scroll(kVerticalBar, code, 123);
         EXPECT_EQ(Range(kVerticalBar).nPos, to) << "code " << code << " from " << from;
-        EXPECT_FLOAT_EQ(ReadView(*this).y, before - static_cast<float>(to - from) / 42)
+        // The bar's position is the one that a load of the origin gives it: the origin may lie
+        // a few steps of a float beside the sum, which is itself no nearer.
+        EXPECT_NEAR(ReadView(*this).y, before - static_cast<float>(to - from) / 42, 1e-5)
             << "code " << code << " from " << from;
     }
     EXPECT_TRUE(ScreenIsUpToDate());
@@ -131,6 +138,86 @@ TEST_F(View, TheThumbGoesAsFarAsTheDiagram) {
     Pump();
     EXPECT_GT(Range(kHorizontalBar).nPos, 0xFFFF);
     EXPECT_LT(ReadView(*this).x, -0xFFFF / 42.F);
+}
+
+// A move of the view lays out only the tables that it moved otherwise than most, yet it draws what
+// a load of the origin that it reports draws: at zooms at which the origin is no whole number of
+// pixels, also after a step of the zoom tool, with the grid on and one table snapped to it, and
+// scrolled beyond the diagram's corner. Each move goes on from the load of the one before.
+TEST_F(View, AMoveOfTheViewDrawsWhatALoadOfItsOriginDraws) {
+    const auto wheel = [](std::vector<WORD> keys) {
+        return [keys](View& test) {
+            std::vector<std::unique_ptr<HeldKey>> held;
+            for (const WORD key : keys) held.push_back(std::make_unique<HeldKey>(key));
+            TurnWheel(test.Window(), {300, 200}, -1);
+        };
+    };
+    const auto search = [](const char* pattern) {
+        return [pattern](View& test) {
+            EXPECT_TRUE(test.Call("SetSearch", std::string(pattern), std::string("Tab")));
+        };
+    };
+    // A search that finds nothing deselects the tables, which a load would not select, and
+    // leaves the view as it is.
+    const auto deselect = [](View& test) {
+        ExpectMessage(Message::NothingFound);
+        EXPECT_TRUE(test.Call("SetSearch", std::string("none"), std::string("None")));
+    };
+    const struct {
+        const char* name;
+        std::function<void(View&)> move;
+    } moves[] = {
+        {"line-down", [](View& test) { test.Scroll(kVerticalBar, SB_LINEDOWN); }},
+        {"page-right", [](View& test) { test.Scroll(kHorizontalBar, SB_PAGEDOWN); }},
+        {"line-up", [](View& test) { test.Scroll(kVerticalBar, SB_LINEUP); }},
+        {"thumb", [](View& test) { test.Scroll(kHorizontalBar, SB_THUMBPOSITION, 77); }},
+        {"page-down", [](View& test) { test.Scroll(kVerticalBar, SB_PAGEDOWN); }},
+        {"wheel-with-ctrl", wheel({VK_CONTROL})},
+        {"wheel-with-ctrl-and-shift", wheel({VK_CONTROL, VK_SHIFT})},
+        {"line-left", [](View& test) { test.Scroll(kHorizontalBar, SB_LINEUP); }},
+        {"search-of-one-table",
+         [&](View& test) {
+             search("table9")(test);
+             deselect(test);
+         }},
+        // The search brings the tables that it finds to the front, which a load does not keep:
+        // these come last in the load already.
+        {"next-search",
+         [&](View& test) {
+             search("table4*")(test);
+             TapKey(VK_F3);
+             deselect(test);
+         }},
+    };
+    for (const int zoom : {21, 42, 45}) {
+        for (const bool zoomToolFirst : {false, true}) {
+            Schema schema = LeftToTheControl(
+                {.nullX = -1.3F, .nullY = -0.7F, .zoom = zoom, .printScale = zoom, .grid = true},
+                std::nullopt, -1);
+            schema.tables[8].snapped = true;
+            Load(schema);
+            Store(schema, Export());
+            Load(schema);
+            if (zoomToolFirst) {
+                Put("zoom", true);
+                Click(Window(), {400, 250});
+                Put("zoom", false);
+            }
+            for (const auto& [name, move] : moves) {
+                move(*this);
+                const std::string what = std::string(name) + " at zoom " + std::to_string(zoom) +
+                                         (zoomToolFirst ? " after a zoom step" : "");
+                const Picture live = Picture::Repainted(Window());
+                const Events report = Export();
+                const ViewState view = ReadView(report);
+                Store(schema, report);
+                Load(schema);
+                EXPECT_EQ(ReadView(*this), view) << what;
+                EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), live)) << what;
+                SaveScreenshot("view-moved-" + std::to_string(zoom) + "-" + name, live);
+            }
+        }
+    }
 }
 
 TEST_F(View, TheWheelScrollsWithCtrlAndZoomsWithoutIt) {

@@ -11,6 +11,7 @@
 
 #include "model/document_fixture.h"
 #include "model/geometry_print.h"
+#include "model/viewport.h"
 
 namespace velk::test {
 namespace {
@@ -173,12 +174,14 @@ TEST_F(Diagram, TheNearestPositionIsTheUpperLeftCornerOfAllThatIsDrawn) {
     }
 }
 
-TEST_F(Diagram, CentringMovesTheOriginAndLaysEverythingOutAgain) {
+// The caller brings the boxes along, which then lie around the middle.
+TEST_F(Diagram, CentringMovesTheOrigin) {
     ASSERT_TRUE(document.Search("t1", {.tables = true}));
     document.CenterOnFoundTable({600, 400});
     EXPECT_FLOAT_EQ(document.origin.x, (300 - (40 + 194) / 2.F) / 42);
-    EXPECT_FLOAT_EQ(document.origin.y, (200 - (40 + 89) / 2.F) / 42);
-    EXPECT_TRUE(owner.IsLayoutDirty() && lonely.IsLayoutDirty());
+    EXPECT_FLOAT_EQ(document.origin.y, (400 - (40 + 89)) / 2 / 42.F) << "By whole pixels";
+    document.FollowOrigin({measurer, 8});
+    EXPECT_EQ(owner.GetRect(), Rect(223, 175, 377, 224));
 
     document.origin = {};
     document.CenterOnPoint({100, 50}, {600, 400});
@@ -673,6 +676,91 @@ TEST_F(SharedLines, SeededEditsDrawWhatALayoutOfAllDraws) {
             ASSERT_EQ(Drawn(document), Drawn(whole))
                 << "seed " << seed << ", step " << step << ": " << edit;
         }
+    }
+}
+
+// Every box, anchor, line and label, table by table and end by end.
+auto Everything(const erdmodell& of) {
+    std::vector<std::tuple<int, Rect, Point, Point, Point, Point, Rect, Rect, Rect, Label>> parts;
+    for (const tabelle& table : of.GetTables()) {
+        parts.emplace_back(table.GetId().value, table.GetRect(), Point{}, Point{}, Point{}, Point{},
+                           Rect{}, Rect{}, Rect{}, Label{});
+        for (const assoziation& end : table.GetEnds()) {
+            const Connector& c = end.GetConnector();
+            parts.emplace_back(end.GetId().value, Rect{}, c.attach, c.symbol, c.stubEnd, c.bend,
+                               c.symbolRect, c.stubRect, c.middleRect, end.GetLabel());
+        }
+    }
+    return parts;
+}
+
+// A move of the view moves most boxes by the same whole pixels, but not all: a box lies at
+// trunc((p + o) z), the bend rule and the end symbols truncate toward zero, and a grid-snapped
+// anchor follows the origin. Whatever the move, what is drawn is what a layout of all draws, with
+// tables on both sides of the view's edges and one of them on the grid.
+TEST_F(SharedLines, AMoveOfTheViewDrawsWhatALayoutOfAllDraws) {
+    FakeHost otherHost;
+    erdmodell whole{otherHost};
+    whole.viewName = kUnknown;
+    const Layout layouts[] = {
+        Chained(3),
+        kSharedLines[9],
+        // A lone line that turns halfway, and two lines of one side that cross, one up and one
+        // down.
+        {"OneAcross", {{1, {1, 4}}, {2, {13, 7}}}, {{1, 2}}},
+        {"UpAndDown", {{1, {1, 4}, {10, 10}}, {2, {13, 3.5F}}, {3, {13, 6.5F}}}, {{1, 3}, {1, 2}}},
+    };
+    for (const Layout& layout : layouts) {
+        for (const int zoom : {21, 42, 45}) {
+            const auto z = static_cast<float>(zoom);
+            // In pixels: scroll steps and pages, a centring, the far side and back to the start,
+            // and small steps that take the lines across the view's left and top edges.
+            std::vector<PointF> moves = {{0, -30},       {0, 30},        {-30, 0},
+                                         {-670, -685},   {670, 685},     {-211.5F, 97.5F},
+                                         {-3000, -300},  {0.37F, -1.3F}, {-60, 0},
+                                         {3600.5F, 200}, {-250, 0}};
+            moves.insert(moves.end(), 120, {-4, -5});
+            for (erdmodell* of : {&document, &whole}) {
+                Build(*of, layout, zoom, AssociationView::FieldPairs);
+                // The user swapped the first table's first two ends, and set one table on the grid.
+                auto& ends = of->FindTable(1)->GetEnds();
+                if (ends.size() > 1) std::swap(ends[0].slot, ends[1].slot);
+                of->FindTable(2)->onGrid = true;
+                of->origin = {0.3F, -2.7F};
+                of->InvalidateLayouts();
+                of->UpdateGeometry({measurer, 8});
+            }
+            for (const PointF by : moves) {
+                for (erdmodell* of : {&document, &whole}) {
+                    of->origin = {of->origin.x + by.x / z, of->origin.y + by.y / z};
+                }
+                document.FollowOrigin({measurer, 8});
+                whole.InvalidateLayouts();
+                whole.UpdateGeometry({measurer, 8});
+                ASSERT_EQ(Everything(document), Everything(whole))
+                    << layout.name << " at zoom " << zoom << ", origin " << document.origin.x
+                    << ", " << document.origin.y;
+            }
+        }
+    }
+}
+
+// The position that a scroll bar shows is computed from the origin, as a load computes it, and
+// the origin moved by a float's sum may give a pixel less.
+TEST(Viewport, AScrolledOriginGivesThePositionScrolledTo) {
+    const struct {
+        float origin;
+        int pixels;
+        int zoom;
+        int position;
+    } cases[] = {{-400.F / 42, 385, 42, 15}, {0, -30, 42, 30},         {-30.F / 42, 30, 42, 0},
+                 {-12.F / 45, -30, 45, 42},  {-1.3F, -6000, 21, 6027}, {-7.7F, 77, 21, 84}};
+    for (const auto [origin, pixels, zoom, position] : cases) {
+        const float moved = ScrolledOrigin(origin, pixels, {zoom}, position);
+        const ViewAxis axis = {moved, 1000, 400, {zoom}};
+        EXPECT_EQ(ComputeScrollRange(axis).position, position) << origin << " by " << pixels;
+        EXPECT_NEAR(moved, origin + static_cast<float>(pixels) / static_cast<float>(zoom), 1e-5)
+            << origin << " by " << pixels;
     }
 }
 
