@@ -47,11 +47,13 @@ void DrawAssociations(const Scene& scene) {
     for (const tabelle& table : scene.document.GetTables()) {
         for (const assoziation& end : table.GetEnds()) {
             if (!end.GetPartner() || !IsInSight(scene, end)) continue;
-            if (!IsDrawnThrough(end, scene.style)) continue;
-            DrawConnector(scene, end);
-            drawn.push_back(&end);
+            if (IsDrawnThrough(end, scene.style)) drawn.push_back(&end);
         }
     }
+    // Where two labels overlap, the one on top is that of the higher id, not of the table that
+    // the user brought to the front last.
+    std::ranges::sort(drawn, {}, &assoziation::GetId);
+    for (const assoziation* end : drawn) DrawConnector(scene, *end);
     for (const assoziation* end : drawn) DrawLabelOverLines(scene, *end);
     for (const assoziation* end : drawn) DrawEndSymbols(scene, *end);
 }

@@ -71,6 +71,23 @@ Point MostCommon(const std::vector<std::optional<Point>>& shifts) {
     return most == counts.end() ? Point{} : most->first;
 }
 
+// A box lies at trunc((p + o) z): a move of the origin by n / z pixels moves every box by exactly
+// n pixels only where the sums and products are exact. Where the zoom is a power of two times a
+// small odd number, n a multiple of that number is a fraction of a unit with few binary places,
+// and so are the positions that containers lay tables out at; elsewhere it is one pixel.
+constexpr int kWidestCentringStep = 25;
+
+int CentringStep(Zoom zoom) {
+    int step = zoom.level;
+    while (step > 0 && step % 2 == 0) step /= 2;
+    return step <= kWidestCentringStep ? step : 1;
+}
+
+int RoundToStep(int pixels, int step) {
+    const int half = pixels < 0 ? -step / 2 : step / 2;
+    return (pixels + half) / step * step;
+}
+
 void Reach(Point& farthest, const assoziation& end) {
     const Connector& connector = end.GetConnector();
     Reach(farthest, connector.symbolRect);
@@ -160,10 +177,11 @@ tabelle* erdmodell::HitTest(Point point) const {
 void erdmodell::CenterOnFoundTable(Size client) {
     if (foundTable_ == kNoId) return;
     if (const tabelle* found = FindTable(foundTable_)) {
-        // By whole pixels, within half a pixel of the middle, so that most boxes move alike and
-        // their lines with them.
+        // By whole steps, near the middle, so that the boxes move alike and their lines with them.
         const Point twice = found->GetRect().TopLeft() + found->GetRect().BottomRight();
-        const PointF by = AsFloat({(client.width - twice.x) / 2, (client.height - twice.y) / 2});
+        const int step = CentringStep(zoom_);
+        const PointF by = AsFloat({RoundToStep((client.width - twice.x) / 2, step),
+                                   RoundToStep((client.height - twice.y) / 2, step)});
         origin.x += by.x / zoom_.Factor();
         origin.y += by.y / zoom_.Factor();
     } else {

@@ -188,6 +188,15 @@ TEST_F(View, AMoveOfTheViewDrawsWhatALoadOfItsOriginDraws) {
              TapKey(VK_F3);
              deselect(test);
          }},
+        // These do not, and the labels of their lines overlap others.
+        {"search-that-brings-tables-forward",
+         [&](View& test) {
+             search("*department*")(test);
+             TapKey(VK_F3);
+             deselect(test);
+             search("*1")(test);
+             deselect(test);
+         }},
     };
     for (const int zoom : {21, 42, 45}) {
         for (const bool zoomToolFirst : {false, true}) {

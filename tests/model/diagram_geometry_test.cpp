@@ -178,10 +178,11 @@ TEST_F(Diagram, TheNearestPositionIsTheUpperLeftCornerOfAllThatIsDrawn) {
 TEST_F(Diagram, CentringMovesTheOrigin) {
     ASSERT_TRUE(document.Search("t1", {.tables = true}));
     document.CenterOnFoundTable({600, 400});
-    EXPECT_FLOAT_EQ(document.origin.x, (300 - (40 + 194) / 2.F) / 42);
-    EXPECT_FLOAT_EQ(document.origin.y, (400 - (40 + 89)) / 2 / 42.F) << "By whole pixels";
+    // By whole steps of 21 pixels at this zoom, the nearest to 183 and 135: a unit and a half of
+    // the diagram, which a float holds exactly.
+    EXPECT_EQ(document.origin, PointF(4.5F, 3.F));
     document.FollowOrigin({measurer, 8});
-    EXPECT_EQ(owner.GetRect(), Rect(223, 175, 377, 224));
+    EXPECT_EQ(owner.GetRect(), Rect(229, 166, 383, 215));
 
     document.origin = {};
     document.CenterOnPoint({100, 50}, {600, 400});
