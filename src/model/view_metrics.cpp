@@ -71,10 +71,11 @@ Point MostCommon(const std::vector<std::optional<Point>>& shifts) {
     return most == counts.end() ? Point{} : most->first;
 }
 
-// A box lies at trunc((p + o) z): a move of the origin by n / z pixels moves every box by exactly
-// n pixels only where the sums and products are exact. Where the zoom is a power of two times a
-// small odd number, n a multiple of that number is a fraction of a unit with few binary places,
-// and so are the positions that containers lay tables out at; elsewhere it is one pixel.
+// A box lies at trunc((p + o) z): a move of the origin by n pixels, n / z units, moves every box by
+// exactly n pixels only where the sums and products are exact. Where the zoom is a power of two
+// times a small odd number, n / z for n a multiple of that number has few binary places, and the
+// boxes of positions with few binary places, such as whole and half units, all move alike. At
+// other zooms the step is a pixel.
 constexpr int kWidestCentringStep = 25;
 
 int CentringStep(Zoom zoom) {
