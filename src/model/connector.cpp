@@ -25,16 +25,22 @@ int Shifted(int coordinate, float by) {
     return Trunc(static_cast<float>(coordinate) + by);
 }
 
+// Rounded down rather than toward zero: an end lies at the same place on its box wherever the view
+// puts the box, in sight or left of and above it, where alone the two differ.
+int Down(float value) {
+    return Trunc(std::floor(value));
+}
+
 // The grid starts at the diagram's origin, so both work on pixels counted from there.
 int OnEdge(int edge, float origin) {
-    return Shifted(edge - Trunc(origin), origin);
+    return Down(static_cast<float>(edge - Trunc(origin)) + origin);
 }
 
 int InSlot(int corner, float origin, int slot, const AnchorFrame& frame) {
     const float scale = frame.zoom.Scale();
     int start = corner - Trunc(origin) + Trunc(static_cast<float>(slot) * scale);
     if (frame.onGrid) start = Trunc(SnapToGrid(static_cast<float>(start), scale));
-    return Trunc(static_cast<float>(start) + origin + scale / 2);
+    return Down(static_cast<float>(start) + origin + scale / 2);
 }
 
 Point AttachPoint(const AnchorFrame& frame, Side side, int slot) {
@@ -56,6 +62,12 @@ Rect SymbolRect(Point attach, Side side, float unit) {
         return Rect::Spanning({Shifted(x, -unit), y}, {Shifted(x, unit), Shifted(y, reach)});
     }
     return Rect::Spanning({x, Shifted(y, -unit)}, {Shifted(x, reach), Shifted(y, unit)});
+}
+
+// Halfway, rounded down as well, so that a line bends at the same place between its ends.
+int Halfway(int from, int to) {
+    const int sum = from + to;
+    return sum >= 0 ? sum / 2 : -((1 - sum) / 2);
 }
 
 }  // namespace
@@ -95,7 +107,7 @@ Point ComputeBendPoint(Side side, Point stubEnd, Side partnerSide, Point partner
     if (side == partnerSide) {
         if (ahead == 0) onward = side == Side::Top || side == Side::Right;
     } else if (parallel) {
-        goal = {(stubEnd.x + goal.x) / 2, (stubEnd.y + goal.y) / 2};
+        goal = {Halfway(stubEnd.x, goal.x), Halfway(stubEnd.y, goal.y)};
     } else {
         onward = onward && Ahead(partnerSide, partnerStubEnd, stubEnd) > 0;
     }

@@ -18,19 +18,17 @@ Rect Moved(const Rect& rect, Point by) {
     return {rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
 }
 
-// What a line takes from an end's anchor: the part of its connector that PlaceAnchor computes.
+// What a line takes from an end's anchor: the points that PlaceAnchor computes. Its symbol's
+// rectangle, which no line or label is laid out by, is computed afresh with them.
 struct Anchor {
     Point attach;
     Point symbol;
     Point stubEnd;
-    Rect symbolRect;
 
     static Anchor Of(const Connector& connector) {
-        return {connector.attach, connector.symbol, connector.stubEnd, connector.symbolRect};
+        return {connector.attach, connector.symbol, connector.stubEnd};
     }
-    Anchor Moved(Point by) const {
-        return {attach + by, symbol + by, stubEnd + by, velk::Moved(symbolRect, by)};
-    }
+    Anchor Moved(Point by) const { return {attach + by, symbol + by, stubEnd + by}; }
     bool operator==(const Anchor&) const = default;
 };
 
@@ -42,17 +40,6 @@ void MoveLine(Connector& connector, Label& label, Label& home, Point by) {
     connector.middleRect = Moved(connector.middleRect, by);
     label.box = Moved(label.box, by);
     home.box = Moved(home.box, by);
-}
-
-// The bend rule halves sums of coordinates, toward zero, so a line whose ends moved alike may yet
-// bend elsewhere.
-bool BendsAlike(const assoziation& end, Point by) {
-    const assoziation& partner = *end.GetPartner();
-    if (!IsValid(end.side) || !IsValid(partner.side)) return true;
-    const Point stub = end.GetConnector().stubEnd;
-    const Point partnerStub = partner.GetConnector().stubEnd;
-    return ComputeBendPoint(end.side, stub, partner.side, partnerStub) ==
-           ComputeBendPoint(end.side, stub - by, partner.side, partnerStub - by) + by;
 }
 
 // The shift that most of the tables took.
@@ -156,12 +143,7 @@ void erdmodell::FollowOrigin(const LabelStyle& style) {
     };
     std::vector<tabelle*> changed;
     for (tabelle& table : tables_) {
-        bool alike = moved(table);
-        for (const assoziation& end : table.GetEnds()) {
-            if (!alike || !end.HasOtherEnd()) continue;
-            alike = !moved(end.GetPartner()->GetTable()) || BendsAlike(end, common);
-        }
-        if (!alike) changed.push_back(&table);
+        if (!moved(table)) changed.push_back(&table);
         for (assoziation& end : table.ends_) {
             if (end.GetPartner()) MoveLine(end.connector_, end.label_, end.home_, common);
         }

@@ -250,9 +250,30 @@ TEST(Connector, BothEndsOfALineMeet) {
     }
 }
 
-TEST(Connector, TheMiddleOfANegativeSpanIsCutTowardZero) {
-    EXPECT_EQ(ComputeBendPoint(Left, {0, 100}, Right, {-7, 160}), Point(-3, 100));
+// Left of and above the window as in sight: a move of the view by whole pixels moves the ends and
+// bends of a table's lines by as many, so that they need not be laid out again.
+TEST(Connector, EndsAndBendsMoveWithTheViewAcrossItsEdges) {
+    EXPECT_EQ(ComputeBendPoint(Left, {0, 100}, Right, {-7, 160}), Point(-4, 100));
     EXPECT_EQ(ComputeBendPoint(Right, {300, 100}, Left, {500, 160}), Point(400, 100));
+    // By whole units, from an origin of whole pixels, so that origin and boxes move together
+    // exactly, and the slots lie half a pixel off the pixels.
+    const PointF origin = {0.5F, 1.5F};
+    for (const bool onGrid : {false, true}) {
+        for (const Side side : {Top, Right, Bottom, Left}) {
+            Connector inSight;
+            PlaceAnchor(inSight, {{40, 30, 240, 180}, {42}, origin, onGrid}, side, 2, 5);
+            for (const Point units : {Point{-7, 0}, {0, -7}, {-24, -23}}) {
+                const Point by = units * 42;
+                const Rect box = {40 + by.x, 30 + by.y, 240 + by.x, 180 + by.y};
+                const PointF moved = {origin.x + static_cast<float>(units.x),
+                                      origin.y + static_cast<float>(units.y)};
+                Connector beyond;
+                PlaceAnchor(beyond, {box, {42}, moved, onGrid}, side, 2, 5);
+                EXPECT_EQ(beyond.attach, inSight.attach + by) << onGrid << " " << by.x;
+                EXPECT_EQ(beyond.stubEnd, inSight.stubEnd + by) << onGrid << " " << by.x;
+            }
+        }
+    }
 }
 
 TEST(Connector, HitRectanglesCoverEachSegmentWithATolerance) {
