@@ -72,8 +72,12 @@ void DrawConnector(const Scene& scene, const assoziation& end) {
     const SelectedObject pen(scene.dc, scene.tools.GetPen(PenFor(end)));
     DrawStub(scene.dc, end);
     if (end.IsCollapsed()) {
+        // The gaps between the dots leave what lies under them: a line that the stub crosses
+        // stays whole, whichever of the two the list of ends, which no load keeps, gives first.
         const SelectedObject dotted(scene.dc, scene.tools.GetPen(Pen::AsBlackDot));
+        const int background = SetBkMode(scene.dc, TRANSPARENT);
         DrawLines(scene.dc, {end.GetConnector().stubEnd, end.GetConnector().bend});
+        SetBkMode(scene.dc, background);
         return;
     }
     const assoziation& partner = *end.GetPartner();

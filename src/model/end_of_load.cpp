@@ -182,6 +182,8 @@ ElementId HighestIdInTable(const tabelle& table) {
 
 void erdmodell::LinkAssociations(bool allSlots) {
     const Placements loaded = LoadedPlacements(tables_, allSlots);
+    std::vector<SizeF> sizes;
+    for (const tabelle& table : tables_) sizes.push_back(table.size);
     FaceEndsWithoutSide();
     // The pairing may free some of them; only the ends that remain are looked up.
     std::unordered_set<const assoziation*> spread;
@@ -193,6 +195,14 @@ void erdmodell::LinkAssociations(bool allSlots) {
         table.DistributeAnchors(allSlots);
     }
     for (tabelle& table : tables_) PairEnds(table);
+    // The layouts before the pairing made room for the slots of ends that now wait outside the
+    // view; the box is the one that the view shows once they have left it.
+    for (std::size_t at = 0; tabelle & table : tables_) {
+        const SizeF size = sizes[at++];
+        if (table.leftOut_.empty()) continue;
+        table.size = size;
+        table.CalcLayout();
+    }
     for (const tabelle& table : tables_) MatchPartnerOrders(table, spread);
     ReportChosenPlacements(tables_, loaded);
 }

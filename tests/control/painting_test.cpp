@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string>
 
 #include "control/diagrams.h"
 #include "win/handle.h"
@@ -141,6 +142,34 @@ TEST_F(Painting, AnEndWithoutItsPartnerIsDrawnInAView) {
     EXPECT_GT(picture.Part(collapsed).Count(kBlack), 0);
     Put("edit", false);
     EXPECT_TRUE(SamePictures(Picture::Repainted(Window()), picture)) << "All ends are active";
+}
+
+// The dotted stub of Hub's collapsed end crosses the line from Top down to Bottom. Whichever of
+// the two is drawn first, as the order of the tables, which no load keeps, decides, the line stays
+// whole and the stub keeps its dots.
+TEST_F(Painting, ACollapsedEndsStubLeavesWholeTheLineThatItCrosses) {
+    const auto table = [](int id, std::string name, float x, float y) {
+        return Table{.id = id,
+                     .name = std::move(name),
+                     .x = x,
+                     .y = y,
+                     .fields = {{id * 10 + 1, "Key"}, {id * 10 + 2, "Parent"}}};
+    };
+    for (const float x : {5.F, 5.3F, 5.6F}) {
+        Schema schema = {
+            .general = {.viewName = "Orders"},
+            .tables = {table(1, "Hub", 1, 2), table(2, "Top", x, 0), table(3, "Bottom", x, 5)},
+            .associations = {{.id = 41, .parent = {1, {{11}}, 2, 1}, .child = {0, {{92}}, 4, 1}},
+                             {.id = 43, .parent = {2, {{21}}, 3, 1}, .child = {3, {{32}}, 1, 1}}}};
+        Load(schema);
+        const Picture hubFirst = Picture::Repainted(Window());
+        std::ranges::reverse(schema.tables);
+        Load(schema);
+        const Picture hubLast = Picture::Repainted(Window());
+        SaveScreenshot("collapsed_stub_crossed_" + std::to_string(static_cast<int>(x * 10)),
+                       hubLast);
+        EXPECT_TRUE(SamePictures(hubLast, hubFirst)) << "Top and Bottom at " << x;
+    }
 }
 
 // Every fifth unit from the diagram's origin, 75 pixels apart at 100 %.

@@ -12,6 +12,7 @@
 // the step and the edit; each step starts from the load of what the container stored after the one
 // before, so a seed replays the same edits.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -796,11 +797,14 @@ private:
         const Table& table = AnyOf(schema_.tables);
         std::string what;
         Script script;
+        bool dumpNameTaken = false;
         switch (Below(6)) {
             case 0: {
                 const std::string name = Fresh("renamed_table");
                 what = "named it " + name;
                 script = [name](ModalWindow& dialog) { dialog.Type(IDC_TABLE_NAME, name); };
+                dumpNameTaken = FollowsIntoAnotherDumpName(table, name);
+                if (dumpNameTaken) what += ", whose dump name another table has";
                 break;
             }
             case 1:
@@ -866,6 +870,9 @@ private:
             script(dialog);
             dialog.Click(IDOK);
         });
+        // Once OK has closed the dialog, the control refuses a dump name that the new name took
+        // into another table's.
+        if (dumpNameTaken) ExpectMessage(Message::DumpNameTaken);
         Run("ShowTableDialog", table.id);
         return "the table dialog of " + table.name + " " + what;
     }
@@ -1003,6 +1010,24 @@ private:
             }
         }
         return reachable.empty() ? nullptr : AnyOf(reachable);
+    }
+
+    // The dump name follows a new name while it is empty or still the stem of a new table's, as
+    // far as the first eight characters of the name reach.
+    bool FollowsIntoAnotherDumpName(const Table& table, const std::string& name) const {
+        const auto lower = [](std::string text) {
+            std::ranges::transform(text, text.begin(), [](unsigned char c) {
+                return static_cast<char>(std::tolower(c));
+            });
+            return text;
+        };
+        const std::string before = lower(table.dumpName);
+        if (!before.empty() && !before.starts_with("table")) return false;
+        const std::string followed = lower(name.substr(0, 8));
+        if (followed == before) return false;
+        return std::ranges::any_of(schema_.tables, [&](const Table& other) {
+            return other.id != table.id && lower(other.dumpName) == followed;
+        });
     }
 
     // Whether an index or a field pair of the table uses the field.

@@ -141,6 +141,22 @@ TEST_F(EndOfLoad, AnEndSentAgainWithoutItsPartnerCollapsesAgain) {
     EXPECT_THAT(Each(table.GetEnds(), &assoziation::collapsedCount), ElementsAre(3, 0));
 }
 
+// The end that stands for the others lies high on the side, and those that wait lower: the box is
+// as high as the view shows it once they have left, which is all that the next load of it knows.
+TEST_F(EndOfLoad, TheBoxOfAViewMakesNoRoomForTheSlotsOfEndsThatWait) {
+    document.viewName = "orders";
+    tabelle& table = Table(1);
+    table.size = {6, 4};
+    for (const auto& [id, slot] : {std::pair{33, 7}, {31, 5}, {35, 1}}) {
+        assoziation& end = End(table, id, id + 1);
+        end.side = Side::Right;
+        end.slot = slot;
+    }
+    document.LinkAssociations(false);
+    EXPECT_THAT(Ids(table.GetEnds()), ElementsAre(35));
+    EXPECT_EQ(table.size.height, 4);
+}
+
 TEST_F(EndOfLoad, WithoutAViewALoneEndVanishesAndAClaimedPartnerIsNotShared) {
     tabelle& table = Table(1);
     End(table, 31, 99);
