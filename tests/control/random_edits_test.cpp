@@ -653,11 +653,16 @@ private:
     std::string AddTable() {
         if (schema_.outside.empty()) return {};
         const Table& table = AnyOf(schema_.outside);
-        const std::string name = table.name;
+        std::string what = "addtable answered by an additive load of " + table.name;
         const bool partnerEnds = Below(4) != 0;
+        what += partnerEnds ? " and its partners' ends" : " and its own ends alone";
+        // A name that the table had outside the view may have been given to another since.
+        if (HasNameOf(table)) {
+            ExpectMessage(Message::TablesRenamed);
+            what += ", renamed";
+        }
         GiveBack(*this, schema_, table.id, partnerEnds);
-        return "addtable answered by an additive load of " + name +
-               (partnerEnds ? " and its partners' ends" : " and its own ends alone");
+        return what;
     }
 
     // The container adds a table of its own with an additive load, joined to one of the diagram.
@@ -1015,19 +1020,28 @@ private:
     // The dump name follows a new name while it is empty or still the stem of a new table's, as
     // far as the first eight characters of the name reach.
     bool FollowsIntoAnotherDumpName(const Table& table, const std::string& name) const {
-        const auto lower = [](std::string text) {
-            std::ranges::transform(text, text.begin(), [](unsigned char c) {
-                return static_cast<char>(std::tolower(c));
-            });
-            return text;
-        };
-        const std::string before = lower(table.dumpName);
+        const std::string before = Lower(table.dumpName);
         if (!before.empty() && !before.starts_with("table")) return false;
-        const std::string followed = lower(name.substr(0, 8));
+        const std::string followed = Lower(name.substr(0, 8));
         if (followed == before) return false;
         return std::ranges::any_of(schema_.tables, [&](const Table& other) {
-            return other.id != table.id && lower(other.dumpName) == followed;
+            return other.id != table.id && Lower(other.dumpName) == followed;
         });
+    }
+
+    // A table of the diagram has the name or the dump name of one that an additive load brings,
+    // which the control then renames.
+    bool HasNameOf(const Table& added) const {
+        return std::ranges::any_of(schema_.tables, [&](const Table& other) {
+            return Lower(other.name) == Lower(added.name) ||
+                   Lower(other.dumpName) == Lower(added.dumpName);
+        });
+    }
+
+    static std::string Lower(std::string text) {
+        std::ranges::transform(text, text.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        return text;
     }
 
     // Whether an index or a field pair of the table uses the field.
