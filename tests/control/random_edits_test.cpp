@@ -1200,10 +1200,16 @@ private:
     std::vector<POINT> EmptyPoints() const {
         const Picture picture = Picture::Repainted(Window());
         const COLORREF background = MostCommonColour(picture);
+        const auto drawn = [&](int x, int y) { return picture.At(x, y) != background; };
+        // A lone pixel is a dot of the grid or of a page line, which a click does not hit.
+        const auto stands = [&](int x, int y) {
+            return drawn(x, y) &&
+                   (drawn(x - 1, y) || drawn(x + 1, y) || drawn(x, y - 1) || drawn(x, y + 1));
+        };
         const auto empty = [&](POINT at) {
             for (int y = at.y - 12; y <= at.y + 12; ++y) {
                 for (int x = at.x - 12; x <= at.x + 12; ++x) {
-                    if (picture.At(x, y) != background) return false;
+                    if (stands(x, y)) return false;
                 }
             }
             return true;
