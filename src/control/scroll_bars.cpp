@@ -44,8 +44,12 @@ ScrollRange ScrollBars::GetRange(Axis axis) const {
     return {info.nPos, info.nMax};
 }
 
+// A bar that stays as it is is not drawn again: a move of the view along one axis leaves the
+// other's.
 void ScrollBars::SetRange(Axis axis, ScrollRange range) {
     if (!Bar(axis)) return;
+    const bool shown = (GetWindowLongA(Bar(axis), GWL_STYLE) & WS_VISIBLE) != 0;
+    if (GetRange(axis) == range && shown == (range.maximum > 0)) return;
     const SCROLLINFO info = {.cbSize = sizeof info,
                              .fMask = SIF_RANGE | SIF_POS,
                              .nMax = range.maximum,

@@ -18,10 +18,15 @@ ViewAxis GetViewAxis(const erdmodell& document, Size client, Axis axis) {
 
 }  // namespace
 
+PointF CVelkCtrl::GetOriginCorrection() const {
+    const auto along = [&](Axis axis) { return GetViewAxis(document_, GetClientSize(), axis); };
+    return {OriginCorrection(along(Axis::X)), OriginCorrection(along(Axis::Y))};
+}
+
 void CVelkCtrl::UpdateScrollBars() {
     if (document_.GetTables().empty()) return;
     const auto along = [&](Axis axis) { return GetViewAxis(document_, GetClientSize(), axis); };
-    const PointF correction = {OriginCorrection(along(Axis::X)), OriginCorrection(along(Axis::Y))};
+    const PointF correction = GetOriginCorrection();
     const bool moves = correction != PointF{};
     if (moves) MoveOrigin(correction);
 

@@ -231,6 +231,8 @@ private:
     void ApplyFieldOrder();
 
     // scrolling.cpp
+    // What the scroll ranges of the extent as it stands ask of the origin.
+    PointF GetOriginCorrection() const;
     void MoveOrigin(PointF by);
     Point GetOvershoot(Point point) const;
     void OnScroll(Axis axis, WPARAM request);
