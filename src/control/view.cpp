@@ -163,8 +163,11 @@ void CVelkCtrl::OnShortNamesChanged() {
 }
 
 // The container stores the heights, so it hears of each that the view has changed, as of one
-// that a load computes. It set the view itself: that is no modification.
+// that a load computes. It set the view itself: that is no modification. A view without rows
+// computes every height from the slots alone, and neither a load nor an edit there tells the
+// container of it: what the container holds is then unknown, and it hears of every height.
 void CVelkCtrl::OnTableViewChanged() {
+    const bool computed = document_.tableView.HidesFields();
     document_.tableView.SetCode(properties_.tableview);
     const float height =
         document_.tableView.ShowsFields() ? tabelle::kAllFields : tabelle::kHeaderOnly;
@@ -174,7 +177,8 @@ void CVelkCtrl::OnTableViewChanged() {
     }
     LayOutAllTables();
     for (std::size_t at = 0; tabelle & table : document_.GetTables()) {
-        if (table.size.height != before[at++]) MarkChanged(table.status);
+        if (computed || table.size.height != before[at]) MarkChanged(table.status);
+        ++at;
     }
     UpdateExtent();
     InvalidateOCX();

@@ -474,6 +474,33 @@ TEST_F(Exchange, TheHeightsThatTheTableViewSetsComeBackFromWhatItReports) {
     }
 }
 
+// Two tables of one row, stored 40 high, with a line low on their facing sides: a view without
+// rows makes the boxes as high as the slot, and so does the view of all rows after it, but the
+// container still holds 40 unless it hears of the height.
+TEST_F(Exchange, AfterAViewWithoutRowsTheContainerHearsOfEveryHeightThatTheNextViewSets) {
+    Schema schema = {.general = {.zoom = 21, .tableView = 1, .viewName = "view"}};
+    for (const int id : {1, 2}) {
+        schema.tables.push_back({.id = id,
+                                 .x = static_cast<float>(20 * id - 19),
+                                 .width = 5,
+                                 .height = 40,
+                                 .fields = {{10 * id + 1}}});
+    }
+    schema.associations.push_back({.id = 31,
+                                   .parent = {.table = 1, .pairs = {{11}}, .side = 2, .slot = 30},
+                                   .child = {.table = 2, .pairs = {{21}}, .side = 4, .slot = 30}});
+    Load(schema);
+    Put("tableview", 2);
+    const Picture live = Picture::Repainted(Window());
+    SaveScreenshot("rows-after-a-view-without-rows", live);
+
+    Store(schema, Export());
+    Load(schema);
+    const Picture stored = Picture::Repainted(Window());
+    SaveScreenshot("rows-after-a-view-without-rows-stored", stored);
+    EXPECT_TRUE(SamePictures(stored, live));
+}
+
 TEST_F(Exchange, ALoadThatIsUnderWayCanBeShownAndReported) {
     Load({});
     Call("SetERD", 1);
