@@ -24,23 +24,24 @@ Schema TwoTables(General general) {
                 {.id = 31, .name = "places", .parent = {1, {{11}}}, .child = {2, {{21}}}}}};
 }
 
+Table KeyedTable(int id, std::string name, float x, float y) {
+    return Table{.id = id,
+                 .name = std::move(name),
+                 .x = x,
+                 .y = y,
+                 .fields = {{id * 10 + 1, "Key"}, {id * 10 + 2, "Parent"}}};
+}
+
 Schema EveryKindOfEnd(General general) {
-    const auto table = [](int id, std::string name, float x, float y) {
-        return Table{.id = id,
-                     .name = std::move(name),
-                     .x = x,
-                     .y = y,
-                     .fields = {{id * 10 + 1, "Key"}, {id * 10 + 2, "Parent"}}};
-    };
     const auto association = [](int id, int child, bool mandatory, int cardinality) {
         return Association{.id = id,
                            .parent = {1, {{11}}, 2, child - 1, 1, true},
                            .child = {child, {{child * 10 + 2}}, 4, 1, cardinality, mandatory}};
     };
-    Schema schema = {
-        .general = general,
-        .tables = {table(1, "Hub", 1, 1), table(2, "One", 9, 0.5F), table(3, "Optional", 9, 2.8F),
-                   table(4, "Many", 9, 5.1F), table(5, "Some", 9, 7.4F), table(6, "Tree", 1, 5)}};
+    Schema schema = {.general = general,
+                     .tables = {KeyedTable(1, "Hub", 1, 1), KeyedTable(2, "One", 9, 0.5F),
+                                KeyedTable(3, "Optional", 9, 2.8F), KeyedTable(4, "Many", 9, 5.1F),
+                                KeyedTable(5, "Some", 9, 7.4F), KeyedTable(6, "Tree", 1, 5)}};
     schema.tables[5].linkId = 99;
     schema.tables[5].linkTable = "Elsewhere";
     schema.associations = {

@@ -14,6 +14,9 @@ namespace velk::test {
 // Two tables side by side, joined by one association, which fit into the control.
 Schema TwoTables(General general = {});
 
+// A table with a key field, id * 10 + 1, and a second one.
+Table KeyedTable(int id, std::string name, float x, float y);
+
 // Every end symbol, an association of a table with itself, a linked table, and in a view an end
 // whose partner is outside it.
 Schema EveryKindOfEnd(General general = {});

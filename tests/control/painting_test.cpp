@@ -148,17 +148,11 @@ TEST_F(Painting, AnEndWithoutItsPartnerIsDrawnInAView) {
 // the two is drawn first, as the order of the tables, which no load keeps, decides, the line stays
 // whole and the stub keeps its dots.
 TEST_F(Painting, ACollapsedEndsStubLeavesWholeTheLineThatItCrosses) {
-    const auto table = [](int id, std::string name, float x, float y) {
-        return Table{.id = id,
-                     .name = std::move(name),
-                     .x = x,
-                     .y = y,
-                     .fields = {{id * 10 + 1, "Key"}, {id * 10 + 2, "Parent"}}};
-    };
     for (const float x : {5.F, 5.3F, 5.6F}) {
         Schema schema = {
             .general = {.viewName = "Orders"},
-            .tables = {table(1, "Hub", 1, 2), table(2, "Top", x, 0), table(3, "Bottom", x, 5)},
+            .tables = {KeyedTable(1, "Hub", 1, 2), KeyedTable(2, "Top", x, 0),
+                       KeyedTable(3, "Bottom", x, 5)},
             .associations = {{.id = 41, .parent = {1, {{11}}, 2, 1}, .child = {0, {{92}}, 4, 1}},
                              {.id = 43, .parent = {2, {{21}}, 3, 1}, .child = {3, {{32}}, 1, 1}}}};
         Load(schema);
