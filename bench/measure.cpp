@@ -430,8 +430,11 @@ ChainedEdits MeasureChainedEdits(int tables) {
         UpdateWindow(window);
     });
     look("next_found");
+    // Two tables of the first row, so that the view moves along the same axis at every size: 20
+    // tables fit the window's height and have no vertical bar, and under Wine's theme the redraw
+    // of a bar costs as much as the rest of the step.
     edits.searched = Step([&](int step) {
-        container->Call("SetSearch", std::string(step % 2 == 0 ? "table16" : "table3"),
+        container->Call("SetSearch", std::string(step % 2 == 0 ? "table7" : "table3"),
                         std::string("Tab"));
         UpdateWindow(window);
     });
