@@ -120,6 +120,20 @@ auto WithId(Range& range, int id) {
     return std::ranges::find(range, id, &std::ranges::range_value_t<Range>::id);
 }
 
+// The item with the id, added if it is new; none when the report says that it is gone, which
+// takes it out.
+template <typename Items>
+std::ranges::range_value_t<Items>* Stored(Items& items, int id, const Event& status) {
+    const auto item = WithId(items, id);
+    if (Gone(status)) {
+        if (item != items.end()) items.erase(item);
+        return nullptr;
+    }
+    if (item != items.end()) return &*item;
+    items.emplace_back().id = id;
+    return &items.back();
+}
+
 void StoreGeneral(General& general, const Event& reported) {
     general.name = reported["name"].Text();
     general.version = reported["version"].Text();
@@ -183,15 +197,8 @@ void StoreTable(Schema& schema, const Event& named, const Event& placement) {
 // SetDBfield1 comes just before the SetDBfield2 of the same field, which has the status.
 void StoreField(Table& table, const Event& first, const Event& second) {
     const int id = first["field_id"].Int();
-    auto field = WithId(table.fields, id);
-    if (Gone(second)) {
-        if (field != table.fields.end()) table.fields.erase(field);
-        return;
-    }
-    if (field == table.fields.end()) {
-        table.fields.push_back({id});
-        field = std::prev(table.fields.end());
-    }
+    Field* const field = Stored(table.fields, id, second);
+    if (!field) return;
     Field& f = *field;
     f.name = first["fieldname"].Text();
     f.type = first["datatype"].Text();
@@ -250,15 +257,8 @@ void StoreTableTrigger(Table& table, const Event& reported) {
 // The entries of an index come before it; each is reported with its position.
 void StoreIndex(Table& table, const Event& reported, const Events& entries) {
     const int id = reported["index_id"].Int();
-    auto index = WithId(table.indexes, id);
-    if (Gone(reported)) {
-        if (index != table.indexes.end()) table.indexes.erase(index);
-        return;
-    }
-    if (index == table.indexes.end()) {
-        table.indexes.push_back({id});
-        index = std::prev(table.indexes.end());
-    }
+    Index* const index = Stored(table.indexes, id, reported);
+    if (!index) return;
     Index& i = *index;
     i.name = reported["indexname"].Text();
     i.description = reported["description"].Text();
@@ -330,15 +330,8 @@ void StoreEnd(Schema& schema, const Event& reported, const Events& pairs) {
 
 void StoreSequence(Schema& schema, const Event& reported) {
     const int id = reported["seq_id"].Int();
-    auto sequence = WithId(schema.sequences, id);
-    if (Gone(reported)) {
-        if (sequence != schema.sequences.end()) schema.sequences.erase(sequence);
-        return;
-    }
-    if (sequence == schema.sequences.end()) {
-        schema.sequences.push_back({id});
-        sequence = std::prev(schema.sequences.end());
-    }
+    Sequence* const sequence = Stored(schema.sequences, id, reported);
+    if (!sequence) return;
     *sequence = {.id = id,
                  .name = reported["seqname"].Text(),
                  .number = reported["sequence_num"].Int(),
@@ -359,15 +352,8 @@ void StoreArea(Schema& schema, const Event& reported, const Events& extents) {
         schema.standardAreas = false;
     }
     const int id = reported["Area_id"].Int();
-    auto area = WithId(schema.areas, id);
-    if (Gone(reported)) {
-        if (area != schema.areas.end()) schema.areas.erase(area);
-        return;
-    }
-    if (area == schema.areas.end()) {
-        schema.areas.push_back({.id = id, .extents = {}});
-        area = std::prev(schema.areas.end());
-    }
+    Area* const area = Stored(schema.areas, id, reported);
+    if (!area) return;
     area->name = reported["AreaName"].Text();
     area->number = reported["AreaNumber"].Int();
     area->type = reported["AreaType"].Int();

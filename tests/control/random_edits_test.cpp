@@ -424,6 +424,18 @@ private:
                Describe(to);
     }
 
+    // The selection goes by the method, which asks its own question, or by the Delete key.
+    std::string DeleteSelection(const std::string& what, Message question, const char* method) {
+        if (Below(2) == 0) {
+            ExpectMessage(question, IDYES);
+            EXPECT_TRUE(Call(method)) << what;
+            return what + " with " + method;
+        }
+        ExpectMessage(Message::ConfirmDeleteSelection, IDYES);
+        TapKey(VK_DELETE);
+        return what + " with the Delete key";
+    }
+
     // Clicks a line where it leaves a side of a table.
     std::string DeleteAssociation() {
         const Table* table = AnyReachableTable();
@@ -436,14 +448,7 @@ private:
         // A collapsed end, its own partner, stands for an association that leaves the view.
         if (ends.find(',') == std::string::npos) return {};
         const std::string what = "deleted the association of ends " + ends + " at " + Describe(at);
-        if (Below(2) == 0) {
-            ExpectMessage(Message::ConfirmDeleteAssociations, IDYES);
-            EXPECT_TRUE(Call("deleteassociation")) << what;
-            return what + " with deleteassociation";
-        }
-        ExpectMessage(Message::ConfirmDeleteSelection, IDYES);
-        TapKey(VK_DELETE);
-        return what + " with the Delete key";
+        return DeleteSelection(what, Message::ConfirmDeleteAssociations, "deleteassociation");
     }
 
     std::string DeleteTable() {
@@ -452,14 +457,7 @@ private:
         if (!table) return {};
         const std::string what = "deleted " + table->name;
         Click(Window(), HeaderOf(*table));
-        if (Below(2) == 0) {
-            ExpectMessage(Message::ConfirmDeleteTables, IDYES);
-            EXPECT_TRUE(Call("deletetable")) << what;
-            return what + " with deletetable";
-        }
-        ExpectMessage(Message::ConfirmDeleteSelection, IDYES);
-        TapKey(VK_DELETE);
-        return what + " with the Delete key";
+        return DeleteSelection(what, Message::ConfirmDeleteTables, "deletetable");
     }
 
     // A click on a row selects its field; one that no index or association uses can go.
@@ -483,14 +481,7 @@ private:
         if (owner == schema_.tables.end() || IsUsed(*owner, field)) return {};
         const std::string what =
             "deleted the field " + selected + " of " + owner->name + " at " + Describe(at);
-        if (Below(2) == 0) {
-            ExpectMessage(Message::ConfirmDeleteField, IDYES);
-            EXPECT_TRUE(Call("DeleteSelectedFields")) << what;
-            return what + " with DeleteSelectedFields";
-        }
-        ExpectMessage(Message::ConfirmDeleteSelection, IDYES);
-        TapKey(VK_DELETE);
-        return what + " with the Delete key";
+        return DeleteSelection(what, Message::ConfirmDeleteField, "DeleteSelectedFields");
     }
 
     std::string ZoomToolStep() {
