@@ -43,12 +43,7 @@ void CVelkCtrl::FollowOrigin() {
 // The extent in units stays as it is when the view moves, so the correction that it asks for is
 // taken before the boxes follow, which they then do once.
 void CVelkCtrl::SettleView() {
-    if (!document_.GetTables().empty()) {
-        const PointF correction = GetOriginCorrection();
-        document_.origin.x += correction.x;
-        document_.origin.y += correction.y;
-    }
-    FollowOrigin();
+    MoveOrigin(document_.GetTables().empty() ? PointF{} : GetOriginCorrection());
     document_.ComputeExtent();
     SettleOrigin();
 }
